@@ -1,0 +1,1 @@
+#include "track/Utf8.h"
