@@ -1,1 +1,149 @@
 #include "track/QuickScan.h"
+
+#include "track/FieldSyntax.h"
+#include "track/LineCursor.h"
+#include "track/MappedFile.h"
+#include "track/TextLines.h"
+#include "track/Timestamp.h"
+#include "track/Utf8.h"
+
+#include <cstddef>
+#include <variant>
+
+namespace korvanta {
+
+namespace {
+
+constexpr double freefallSpeed = 20; // m/s downwards
+
+// A list of lines already cut, walked like a LineCursor so that both feed the same scans.
+class LineList {
+public:
+    explicit LineList(const std::vector<std::string_view> &lines)
+        : lines_(lines) {}
+
+    std::optional<std::string_view> next() {
+        if (next_ == lines_.size()) return std::nullopt;
+        return lines_[next_++];
+    }
+
+private:
+    const std::vector<std::string_view> &lines_;
+    std::size_t next_ = 0;
+};
+
+struct ScanColumns {
+    std::size_t time = 0;
+    std::optional<std::size_t> velocityDown;
+};
+
+// Positions of the last "time" and the last "veld" among the names; other columns keep what they had.
+void readColumnNames(std::string_view names, ScanColumns &columns) {
+    std::vector<std::string_view> fields;
+    splitFields(names, fields);
+    for (std::size_t position = 0; position < fields.size(); ++position) {
+        if (columnNameEquals(fields[position], "time"))
+            columns.time = position;
+        else if (columnNameEquals(fields[position], "veld"))
+            columns.velocityDown = position;
+    }
+}
+
+// Field `n` of a row split at every ',', or none when the row has fewer fields. Finds only the commas it
+// needs: rows are scanned by the thousand and only two of their fields matter.
+std::optional<std::string_view> fieldAt(std::string_view row, std::size_t n) {
+    std::size_t start = 0;
+    for (; n > 0; --n) {
+        const std::size_t comma = row.find(',', start);
+        if (comma == std::string_view::npos) return std::nullopt;
+        start = comma + 1;
+    }
+    return row.substr(start, row.find(',', start) - start);
+}
+
+bool isFreefall(std::string_view velocityDown) {
+    const std::optional<double> speed = parseNumber(velocityDown);
+    return speed && *speed > freefallSpeed;
+}
+
+std::optional<Instant> timeAt(std::string_view row, std::size_t column) {
+    const std::optional<std::string_view> field = fieldAt(row, column);
+    return field ? parseTimestampLenient(*field) : std::nullopt;
+}
+
+template <typename Lines>
+JumpDates scanPlain(Lines lines) {
+    const std::optional<std::string_view> header = lines.next();
+    if (!header || !lines.next()) return {}; // the units row is skipped unread
+    std::optional<std::string_view> row = lines.next();
+    if (!row) return {};
+
+    ScanColumns columns{.time = 0, .velocityDown = 6};
+    readColumnNames(*header, columns);
+    JumpDates dates;
+    dates.jumpDate = timeAt(*row, columns.time);
+    for (; row; row = lines.next()) {
+        const std::optional<std::string_view> velocityDown = fieldAt(*row, *columns.velocityDown);
+        if (!velocityDown || !isFreefall(*velocityDown)) continue;
+        // A row too short for its time column is skipped, not taken as the freefall row.
+        if (const std::optional<std::string_view> time = fieldAt(*row, columns.time)) {
+            dates.freefallDate = parseTimestampLenient(*time);
+            break;
+        }
+    }
+    return dates;
+}
+
+template <typename Lines>
+JumpDates scanTagged(Lines lines) {
+    ScanColumns columns;
+    for (std::optional<std::string_view> line = lines.next();; line = lines.next()) {
+        if (!line) return {};
+        if (*line == "$DATA") break;
+        // Positions stay in force across these lines; a later one overwrites only what it names.
+        if (line->starts_with("$COL,GNSS,")) readColumnNames(line->substr(10), columns);
+    }
+    if (!columns.velocityDown) return {};
+
+    JumpDates dates;
+    while (const std::optional<std::string_view> line = lines.next()) {
+        if (!line->starts_with("$GNSS,")) continue;
+        const std::string_view row = line->substr(6);
+        const std::optional<std::string_view> time = fieldAt(row, columns.time);
+        const std::optional<std::string_view> velocityDown = fieldAt(row, *columns.velocityDown);
+        if (!time || !velocityDown) continue;
+        if (!dates.jumpDate) dates.jumpDate = parseTimestampLenient(*time);
+        if (isFreefall(*velocityDown)) {
+            dates.freefallDate = parseTimestampLenient(*time);
+            break;
+        }
+    }
+    return dates;
+}
+
+} // namespace
+
+JumpDates readJumpDates(const std::string &path) {
+    const FileReadResult file = mapRegularFile(path);
+    const auto *mapped = std::get_if<MappedFile>(&file.value);
+    return mapped ? scanJumpDates(mapped->bytes()) : JumpDates{};
+}
+
+JumpDates scanJumpDates(std::string_view bytes) {
+    if (!isValidUtf8(bytes)) return {};
+    const LineCursor lines(withoutByteOrderMark(bytes));
+    LineCursor firstLines = lines;
+    const std::optional<std::string_view> first = firstLines.next();
+    if (!first || !firstLines.next() || !firstLines.next()) return {};
+    return first->starts_with("$FLYS") ? scanTagged(lines) : scanPlain(lines);
+}
+
+JumpDates scanPlainLayoutDates(const std::vector<std::string_view> &lines) {
+    return scanPlain(LineList(lines));
+}
+
+JumpDates scanTaggedLayoutDates(const std::vector<std::string_view> &lines) {
+    return scanTagged(LineList(lines));
+}
+
+} // namespace korvanta
