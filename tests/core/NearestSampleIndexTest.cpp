@@ -1,0 +1,54 @@
+#include "core/NearestSampleIndex.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <random>
+#include <vector>
+
+namespace korvanta {
+namespace {
+
+TEST(NearestSampleIndex, HalvingFindsTheNearestAndTiesGoToTheLaterIndex) {
+    const std::vector<double> values{0, 1, 2, 3};
+    const std::pair<double, std::size_t> cases[] = {{1.5, 2}, {1.4, 1}, {-5, 0}, {99, 3}, {0.5, 1},
+                                                    {2.5, 3}, {3, 3},   {0, 0},  {1, 1}};
+    for (auto [target, want] : cases) {
+        EXPECT_EQ(nearestSampleIndex(values, target, true), want) << target;
+        EXPECT_EQ(nearestSampleIndex(values, target, false), want) << target;
+    }
+}
+
+TEST(NearestSampleIndex, ShortListsAndNonFiniteTargetsGiveZero) {
+    const std::vector<double> single{7};
+    const std::vector<double> values{0, 1, 2};
+    for (bool ascending : {true, false}) {
+        EXPECT_EQ(nearestSampleIndex({}, 3, ascending), 0u);
+        EXPECT_EQ(nearestSampleIndex(single, -100, ascending), 0u);
+        EXPECT_EQ(nearestSampleIndex(single, 100, ascending), 0u);
+        EXPECT_EQ(nearestSampleIndex(values, std::numeric_limits<double>::quiet_NaN(), ascending), 0u);
+        EXPECT_EQ(nearestSampleIndex(values, std::numeric_limits<double>::infinity(), ascending), 0u);
+    }
+}
+
+TEST(NearestSampleIndex, UnsortedListsAreSearchedWhole) {
+    // The clock jumped back after sample 2.
+    const std::vector<double> values{0, 1, 2, 0.5, 1.5, 2.5};
+    const std::pair<double, std::size_t> cases[] = {{0.45, 3}, {1.6, 4}, {2.4, 5},
+                                                    {1.25, 4}, {-1, 0},  {9, 5}};
+    for (auto [target, want] : cases) EXPECT_EQ(nearestSampleIndex(values, target, false), want) << target;
+}
+
+TEST(NearestSampleIndex, BothSearchesAgreeOnAscendingLists) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> step(0.01, 1.0);
+    std::vector<double> values{-3};
+    for (int i = 0; i < 200; ++i) values.push_back(values.back() + std::round(step(random) * 10) / 10);
+    for (double target = -5; target < values.back() + 2; target += 0.05) {
+        ASSERT_EQ(nearestSampleIndex(values, target, true), nearestSampleIndex(values, target, false))
+            << target;
+    }
+}
+
+} // namespace
+} // namespace korvanta
