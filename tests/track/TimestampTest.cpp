@@ -1,1 +1,80 @@
+#include "track/Timestamp.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
+
+namespace korvanta {
+namespace {
+
+constexpr std::int64_t second = 1'000'000;
+constexpr std::int64_t base = 1'689'431'405 * second; // 2023-07-15T14:30:05Z
+
+struct TimeCase {
+    std::string text;
+    std::optional<std::int64_t> microseconds; // none: not a time
+};
+
+std::optional<std::int64_t> microsecondsOf(std::optional<Instant> instant) {
+    return instant ? std::optional(instant->microseconds) : std::nullopt;
+}
+
+class ParseTimestampTest : public testing::TestWithParam<TimeCase> {};
+
+TEST_P(ParseTimestampTest, ReadsRfc3339WithAndWithoutFraction) {
+    EXPECT_EQ(microsecondsOf(parseTimestamp(GetParam().text)), GetParam().microseconds) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Accepted, ParseTimestampTest,
+    testing::Values(TimeCase{"2023-07-15T14:30:05Z", base}, TimeCase{"2023-07-15T14:30:05.2Z", base + 200000},
+                    TimeCase{"2023-07-15T14:30:05.20Z", base + 200000},
+                    TimeCase{"2023-07-15T14:30:05.123Z", base + 123000},
+                    TimeCase{"2023-07-15T14:30:05.123456Z", base + 123456},
+                    TimeCase{"2023-07-15T14:30:05.123456789Z", base + 123456}, // beyond microseconds: cut off
+                    TimeCase{"2023-07-15T16:30:05+02:00", base}, TimeCase{"2023-07-15T09:00:05.5-05:30", base + 500000},
+                    TimeCase{"2023-07-15T14:30:05+00:00", base}, TimeCase{"2023-07-15T14:30:05-00:00", base},
+                    TimeCase{"1970-01-01T00:00:00Z", 0}, TimeCase{"1969-12-31T23:59:59.5Z", -500000},
+                    TimeCase{"2000-01-01T00:00:00Z", 946'684'800 * second},
+                    TimeCase{"2024-02-29T23:59:59Z", 1'709'251'199 * second},
+                    TimeCase{"2000-02-29T00:00:00+23:59", 951'782'400 * second - 86'340 * second}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Rejected, ParseTimestampTest,
+    testing::Values(TimeCase{"2023-07-15T14:30:05", {}}, TimeCase{"2023-07-15T14:30:05.123", {}},
+                    TimeCase{"2023-07-15t14:30:05Z", {}}, TimeCase{"2023-07-15T14:30:05z", {}},
+                    TimeCase{"2023-07-15 14:30:05Z", {}}, TimeCase{"2023-07-15T14:30:05.Z", {}},
+                    TimeCase{"2023-07-15T14:30:05.1234567890Z", {}}, TimeCase{"2023-07-15T14:30:05,5Z", {}},
+                    TimeCase{" 2023-07-15T14:30:05Z", {}}, TimeCase{"2023-07-15T14:30:05Z ", {}},
+                    TimeCase{"2023-07-15T14:30:05Z\r", {}}, TimeCase{"2023-07-15T14:30:05+0200", {}},
+                    TimeCase{"2023-07-15T14:30:05+02", {}}, TimeCase{"2023-07-15T14:30:05+24:00", {}},
+                    TimeCase{"2023-07-15T14:30:05+02:60", {}}, TimeCase{"2023-07-15T14:30:05+02:00Z", {}},
+                    TimeCase{"2023-13-15T14:30:05Z", {}}, TimeCase{"2023-00-15T14:30:05Z", {}},
+                    TimeCase{"2023-02-29T14:30:05Z", {}}, TimeCase{"2023-04-31T14:30:05Z", {}},
+                    TimeCase{"2023-07-00T14:30:05Z", {}}, TimeCase{"2023-07-15T24:00:00Z", {}},
+                    TimeCase{"2023-07-15T14:60:05Z", {}}, TimeCase{"2023-07-15T14:30:60Z", {}},
+                    TimeCase{"23-07-15T14:30:05Z", {}}, TimeCase{"2023-7-15T14:30:05Z", {}},
+                    TimeCase{"2023-07-15T14:30:5Z", {}}, TimeCase{"+023-07-15T14:30:05Z", {}},
+                    TimeCase{"2023-07-15T14:30:05.-1Z", {}}, TimeCase{"", {}}, TimeCase{"Z", {}}));
+
+class ParseTimestampLenientTest : public testing::TestWithParam<TimeCase> {};
+
+TEST_P(ParseTimestampLenientTest, FallsBackToWholeSecondsWithoutAnyPointAndDigits) {
+    EXPECT_EQ(microsecondsOf(parseTimestampLenient(GetParam().text)), GetParam().microseconds) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseTimestampLenientTest,
+    testing::Values(TimeCase{"2023-07-15T14:30:05.25Z", base + 250000}, TimeCase{"2023-07-15T14:30:05Z", base},
+                    // Ten fraction digits: only the third step reads it, at whole seconds.
+                    TimeCase{"2023-07-15T14:30:05.1234567890Z", base},
+                    // "\d" is any Unicode decimal digit: ARABIC-INDIC ONE TWO and FULLWIDTH DIGIT THREE.
+                    TimeCase{"2023-07-15T14:30:05.\xD9\xA1\xD9\xA2\xEF\xBC\x93Z", base},
+                    TimeCase{"2023-07-15T14:30:05.5.5+02:00", base - 7200 * second},
+                    TimeCase{"2023-07-15T14:30:05.1.Z", {}}, TimeCase{"2023-07-15T14:30:05.Z", {}},
+                    TimeCase{"2023-07-15T14:30:05.5", {}}, TimeCase{"2023-07-15T14:30:05.5z", {}},
+                    TimeCase{"2023-07-15T14:30:05." + std::string(40, '7') + "Z", base},
+                    TimeCase{"2023-07-15T14:30:05.\xD9Z", {}} /* a broken sequence is no digit */, TimeCase{"", {}}));
+
+} // namespace
+} // namespace korvanta
