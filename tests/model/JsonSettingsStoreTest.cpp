@@ -1,0 +1,162 @@
+#include "model/JsonSettingsStore.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+namespace korvanta {
+
+namespace {
+
+class JsonSettingsStoreTest : public testing::Test {
+protected:
+    QString filePath() const { return folder_.filePath("settings.json"); }
+    QString folder() const { return folder_.path(); }
+
+    QByteArray fileBytes() const {
+        QFile file(filePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // As most editors and tools save: a new file renamed over the old one.
+    void replaceFileFromOutside(const QByteArray &bytes) const {
+        const QString temporary = folder_.filePath("settings.json.new");
+        writeFile(temporary, bytes);
+        ASSERT_EQ(
+            std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(filePath()).constData()),
+            0);
+    }
+
+    static void writeFile(const QString &path, const QByteArray &bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+private:
+    QTemporaryDir folder_;
+};
+
+// Long enough for the file watcher to report a change, short enough to keep the tests quick.
+constexpr int watcherWaitMs = 5000;
+constexpr int quietWaitMs = 300;
+
+} // namespace
+
+TEST_F(JsonSettingsStoreTest, KeepsEveryKindOfValueAcrossAReopen) {
+    const std::pair<QString, SettingValue> cases[] = {
+        {"on", SettingValue::fromBool(true)},
+        {"off", SettingValue::fromBool(false)},
+        {"bytes", SettingValue::fromBytes(QByteArray("\0\xFF\x01 bookmark", 12))},
+        {"noBytes", SettingValue::fromBytes({})},
+        {"texts", SettingValue::fromTexts({"Elevation", "", "Glide “Ratio”"})},
+        {"noTexts", SettingValue::fromTexts({})},
+        {"bytesList", SettingValue::fromBytesList({QByteArray("a\0b", 3), QByteArray()})},
+        {"noBytesList", SettingValue::fromBytesList({})},
+        {"other", SettingValue::other()},
+        {"removed", SettingValue()},
+    };
+    {
+        JsonSettingsStore store(folder());
+        store.setValue("removed", SettingValue::fromBool(true));
+        for (const auto &[key, value] : cases) store.setValue(key, value);
+        for (const auto &[key, value] : cases) EXPECT_EQ(store.value(key), value) << key.toStdString();
+    }
+    const JsonSettingsStore reopened(folder());
+    for (const auto &[key, value] : cases) EXPECT_EQ(reopened.value(key), value) << key.toStdString();
+
+    EXPECT_TRUE(reopened.value("neverWritten").isAbsent());
+    // An empty list is an empty list of either kind; a list of one kind is never one of the other.
+    EXPECT_EQ(reopened.value("noBytesList").toTexts(), QStringList());
+    EXPECT_EQ(reopened.value("noTexts").toBytesList(), QList<QByteArray>());
+    EXPECT_FALSE(reopened.value("texts").toBytesList());
+    EXPECT_FALSE(reopened.value("bytesList").toTexts());
+    EXPECT_FALSE(reopened.value("bytes").toBool());
+}
+
+TEST_F(JsonSettingsStoreTest, ReadsHandWrittenValuesOfOtherKindsAsOtherAndKeepsThem) {
+    writeFile(filePath(), R"({"number": 1, "text": "true", "null": null, "numbers": [1],
+        "mixed": ["Elevation", {"base64": "AAE="}], "notBase64": {"base64": "#!"},
+        "extraMember": {"base64": "AAE=", "note": 1}, "bytes": {"base64": "AAE="},
+        "texts": ["Elevation"]})");
+    JsonSettingsStore store(folder());
+
+    for (const char *key : {"number", "text", "null", "numbers", "mixed", "notBase64", "extraMember"})
+        EXPECT_TRUE(store.value(key).isOther()) << key;
+    EXPECT_EQ(store.value("bytes").toBytes(), QByteArray("\0\x01", 2));
+    EXPECT_EQ(store.value("texts").toTexts(), QStringList{"Elevation"});
+
+    store.setValue("useAGL", SettingValue::fromBool(false));
+    const QJsonObject written = QJsonDocument::fromJson(fileBytes()).object();
+    EXPECT_EQ(written.value("number"), 1);
+    EXPECT_EQ(written.value("notBase64").toObject().value("base64"), "#!");
+    EXPECT_EQ(written.value("useAGL"), false);
+}
+
+TEST_F(JsonSettingsStoreTest, ReadsACorruptFileAsEmptyAndKeepsItUntilASettingChanges) {
+    const QByteArray corrupt[] = {"{\"useAGL\": tru", "[true]", "", "\xFF\xFE{}"};
+    for (const QByteArray &bytes : corrupt) {
+        writeFile(filePath(), bytes);
+        JsonSettingsStore store(folder());
+        EXPECT_TRUE(store.value("useAGL").isAbsent()) << bytes.toStdString();
+
+        store.remove("useAGL");
+        EXPECT_EQ(fileBytes(), bytes) << "removing nothing must not replace the file";
+
+        store.setValue("useMetric", SettingValue::fromBool(true));
+        EXPECT_EQ(JsonSettingsStore(folder()).value("useMetric"), SettingValue::fromBool(true));
+    }
+}
+
+TEST_F(JsonSettingsStoreTest, SignalsEachOwnWriteOnceAndNoMore) {
+    JsonSettingsStore store(folder());
+    QSignalSpy changed(&store, &SettingsStore::changed);
+
+    store.setValue("useAGL", SettingValue::fromBool(true));
+    EXPECT_EQ(changed.count(), 1);
+    store.setValue("useAGL", SettingValue::fromBool(true)); // an equal value is still a write
+    EXPECT_EQ(changed.count(), 2);
+    store.remove("useAGL");
+    EXPECT_EQ(changed.count(), 3);
+
+    // The watcher sees those writes too; they must not come back as outside changes.
+    EXPECT_FALSE(changed.wait(quietWaitMs));
+    EXPECT_EQ(changed.count(), 3);
+}
+
+TEST_F(JsonSettingsStoreTest, PicksUpEditsMadeByOtherProgramsWhileItRuns) {
+    JsonSettingsStore store(folder());
+    QSignalSpy changed(&store, &SettingsStore::changed);
+    // An edit may reach the watcher in steps (a truncation, then the new bytes): wait for its last one.
+    const auto holdsSoon = [&](const char *key, bool value) {
+        return QTest::qWaitFor([&] { return store.value(key) == SettingValue::fromBool(value); },
+                               watcherWaitMs);
+    };
+
+    replaceFileFromOutside(R"({"useMetric": false})"); // the file appears
+    EXPECT_TRUE(holdsSoon("useMetric", false));
+    EXPECT_GE(changed.count(), 1);
+
+    changed.clear();
+    replaceFileFromOutside(R"({"useMetric": true})"); // replaced again: the watch follows the new file
+    EXPECT_TRUE(holdsSoon("useMetric", true));
+    EXPECT_GE(changed.count(), 1);
+
+    changed.clear();
+    writeFile(filePath(), R"({"useMetric": true, "useAGL": false})"); // rewritten in place
+    EXPECT_TRUE(holdsSoon("useAGL", false));
+    EXPECT_GE(changed.count(), 1);
+
+    // Our own write after all that is still seen once.
+    changed.clear();
+    store.setValue("useAGL", SettingValue::fromBool(true));
+    EXPECT_FALSE(changed.wait(quietWaitMs));
+    EXPECT_EQ(changed.count(), 1);
+}
+
+} // namespace korvanta
