@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <span>
+#include <vector>
 
 namespace korvanta {
 
@@ -15,5 +16,23 @@ std::size_t nearestSampleIndex(std::span<const double> values, double target, bo
 
 // The track's sample nearest in time to `seconds` on its elapsed times.
 std::size_t nearestSampleIndex(const JumpTrack &track, double seconds);
+
+// Answers many questions on one list with the result of nearestSampleIndex, each in logarithmic time: it
+// halves the list itself when it ascends, and otherwise a sorted copy made once. Refers to `values`, which
+// must outlive it.
+class NearestSampleFinder {
+public:
+    NearestSampleFinder(std::span<const double> values, bool isAscending);
+
+    std::size_t nearest(double target) const;
+
+private:
+    std::span<const double> values_;
+    bool isAscending_;
+    // Only for a list that does not ascend: its distinct values in ascending order, each with the latest
+    // index that holds it.
+    std::vector<double> sortedValues_;
+    std::vector<std::size_t> latestIndexes_;
+};
 
 } // namespace korvanta

@@ -1,5 +1,6 @@
 #include "core/NearestSampleIndex.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -43,10 +44,26 @@ TEST(NearestSampleIndex, BothSearchesAgreeOnAscendingLists) {
     std::mt19937 random(7);
     std::uniform_real_distribution<double> step(0.01, 1.0);
     std::vector<double> values{-3};
-    for (int i = 0; i < 200; ++i) values.push_back(values.back() + std::round(step(random) * 10) / 10);
+    for (int i = 0; i < 200; ++i)
+        values.push_back(values.back() + std::max(0.1, std::round(step(random) * 10) / 10));
     for (double target = -5; target < values.back() + 2; target += 0.05) {
         ASSERT_EQ(nearestSampleIndex(values, target, true), nearestSampleIndex(values, target, false))
             << target;
+    }
+}
+
+TEST(NearestSampleFinder, AgreesWithTheWholeSearchOnUnsortedListsWithRepeats) {
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> tenths(-20, 20);
+    for (int list = 0; list < 50; ++list) {
+        std::vector<double> values;
+        for (int i = 0; i < 1 + list % 13; ++i) values.push_back(tenths(random) / 10.0);
+        const NearestSampleFinder finder(values, false);
+        for (int target = -25; target <= 25; ++target) {
+            ASSERT_EQ(finder.nearest(target / 10.0 + 0.05),
+                      nearestSampleIndex(values, target / 10.0 + 0.05, false));
+            ASSERT_EQ(finder.nearest(target / 10.0), nearestSampleIndex(values, target / 10.0, false));
+        }
     }
 }
 

@@ -1,0 +1,63 @@
+#include "core/CompanionDistanceSeries.h"
+
+#include "core/HaversineDistance.h"
+#include "core/MedianFiltered.h"
+#include "core/NearestSampleIndex.h"
+#include "core/UnitFactors.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace korvanta {
+
+namespace {
+
+bool isAccurateEnough(const FlySightDataPoint &sample) {
+    return sample.horizontalAccuracy < maximumSeparationAccuracy;
+}
+
+} // namespace
+
+CompanionDistanceData companionDistanceSeries(const JumpTrack &primary, const JumpTrack &companion,
+                                              bool useMetric) {
+    const auto primarySamples = primary.samples();
+    const auto companionSamples = companion.samples();
+    const auto primaryElapsed = primary.elapsed();
+    const double factor = distanceFactor(useMetric);
+
+    PerDistanceSeries<std::vector<ChartPoint>> points;
+    if (!companionSamples.empty()) {
+        for (auto &list : points.values) list.reserve(primarySamples.size());
+        std::vector<PreparedCoordinate> companionPositions(companionSamples.size());
+        std::ranges::transform(
+            companionSamples, companionPositions.begin(),
+            [](const FlySightDataPoint &sample) { return prepareCoordinate(sample.coordinate); });
+        const NearestSampleFinder finder(companion.elapsed(), companion.isElapsedAscending());
+        for (std::size_t i = 0; i < primarySamples.size(); ++i) {
+            const double seconds = primaryElapsed[i];
+            const FlySightDataPoint &p = primarySamples[i];
+            const std::size_t j = finder.nearest(seconds);
+            const FlySightDataPoint &c = companionSamples[j];
+            if (!isAccurateEnough(p) || !isAccurateEnough(c)) continue;
+
+            const double horizontal =
+                haversineDistance(prepareCoordinate(p.coordinate), companionPositions[j]);
+            const double vertical = std::abs(p.altitudeMSL - c.altitudeMSL);
+            const double total = std::sqrt(horizontal * horizontal + vertical * vertical);
+            const auto id = static_cast<std::int64_t>(i);
+            points[DistanceSeries::horizontalDistance].push_back({id, seconds, horizontal * factor});
+            points[DistanceSeries::verticalDistance].push_back({id, seconds, vertical * factor});
+            points[DistanceSeries::totalDistance].push_back({id, seconds, total * factor});
+        }
+    }
+
+    CompanionDistanceData data{companion.id(), companion.jumperName(), companion.jumperColor(), {}};
+    for (DistanceSeries series : allDistanceSeries) {
+        data.data[series] = ChartPoints(medianFiltered(std::move(points[series]), separationMedianWindow));
+    }
+    return data;
+}
+
+} // namespace korvanta
