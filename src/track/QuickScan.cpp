@@ -7,7 +7,10 @@
 #include "track/Timestamp.h"
 #include "track/Utf8.h"
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <variant>
 
 namespace korvanta {
@@ -49,16 +52,44 @@ void readColumnNames(std::string_view names, ScanColumns &columns) {
     }
 }
 
-// Field `n` of a row split at every ',', or none when the row has fewer fields. Finds only the commas it
-// needs: rows are scanned by the thousand and only two of their fields matter.
+static_assert(std::endian::native == std::endian::little, "the comma search reads words low byte first");
+
+// High bit of every byte of `word` that is a ',', exactly (no carries between bytes).
+std::uint64_t commaBytes(std::uint64_t word) {
+    constexpr std::uint64_t commas = 0x2C2C2C2C2C2C2C2Cull;
+    constexpr std::uint64_t lowBits = 0x7F7F7F7F7F7F7F7Full;
+    const std::uint64_t x = word ^ commas;
+    return ~(((x & lowBits) + lowBits) | x | lowBits);
+}
+
+// Position of comma number `skip` (0: the first) from `from` on, or npos. Rows are scanned by the
+// thousand, so commas are found eight bytes at a time.
+std::size_t findComma(std::string_view row, std::size_t from, std::size_t skip) {
+    std::size_t pos = from;
+    for (; pos + 8 <= row.size(); pos += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, row.data() + pos, 8);
+        for (std::uint64_t commas = commaBytes(word); commas != 0; commas &= commas - 1) {
+            if (skip == 0) return pos + static_cast<std::size_t>(std::countr_zero(commas)) / 8;
+            --skip;
+        }
+    }
+    for (; pos < row.size(); ++pos)
+        if (row[pos] == ',' && skip-- == 0) return pos;
+    return std::string_view::npos;
+}
+
+// Field `n` of a row split at every ',', or none when the row has fewer fields. Only two fields of a row
+// matter, so the row is not split.
 std::optional<std::string_view> fieldAt(std::string_view row, std::size_t n) {
     std::size_t start = 0;
-    for (; n > 0; --n) {
-        const std::size_t comma = row.find(',', start);
+    if (n > 0) {
+        const std::size_t comma = findComma(row, 0, n - 1);
         if (comma == std::string_view::npos) return std::nullopt;
         start = comma + 1;
     }
-    return row.substr(start, row.find(',', start) - start);
+    const std::size_t end = findComma(row, start, 0);
+    return row.substr(start, end == std::string_view::npos ? end : end - start);
 }
 
 bool isFreefall(std::string_view velocityDown) {

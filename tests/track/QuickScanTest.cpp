@@ -28,7 +28,7 @@ const std::string plainHeader = "time,lat,lon,hMSL,velN,velE,velD,hAcc\n"
                                 ",(deg),(deg),(m),(m/s),(m/s),(m/s),(m)\n";
 
 std::string row(std::string_view time, std::string_view velocityDown) {
-    return std::string(time) + ",52.1,4.3,3800,10,1," + std::string(velocityDown) + ",2\n";
+    return std::string(time) + ",52.1,-4.3,3800,-10,-1," + std::string(velocityDown) + ",2\n";
 }
 
 const std::string taggedHeader = "$FLYS,1\n"
@@ -68,6 +68,10 @@ TEST(QuickScan, PlainLayout) {
         {"the last of duplicate names",
          "time,velD,time,velD\nu\nx,99," + std::string(time0) + ",5\nx,99," + time1 + ",25\n",
          {t0, t1}},
+        {"columns far out among short fields",
+         "a,b,c,d,e,f,g,h,i,j,k,time,velD\nu\n" + std::string("1,2,3,4,5,6,7,8,9,10,,") + time0 +
+             ",5\n,,,,,,,,,,,," + time1 + ",-25\n1,2,3,4,5,6,7,8,9,10,-," + time2 + ",25\n",
+         {t0, t2}},
         {"an empty first time leaves no jump date", plainHeader + row("", "5") + row(time1, "25"), {{}, t1}},
         {"an unreadable freefall time, later rows untried",
          plainHeader + row(time0, "5") + row("noon", "25") + row(time2, "30"),
