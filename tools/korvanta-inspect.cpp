@@ -1,5 +1,8 @@
 // korvanta-inspect FILE...: what the app reads from each track file, one JSON object per line, made by the
 // app's own code (quick scan, reader, phases, statistics).
+// korvanta-inspect --groups MAIN_DIR [COMPANION_DIR...]: the jump list the app builds from those folders,
+// one JSON object per jump.
+#include "model/JumpListBuild.h"
 #include "track/FlySightReader.h"
 #include "track/JumpFileEntry.h"
 #include "track/JumpStatistics.h"
@@ -10,6 +13,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <type_traits>
@@ -156,15 +160,45 @@ std::string inspect(const std::string &path) {
     return jsonObject(members);
 }
 
+// The jumpers of the folders, the first the user, each with a new id as when a folder is opened. The scan
+// makes the paths absolute itself.
+std::vector<Jumper> jumpersOf(const std::vector<std::string> &folders) {
+    std::vector<Jumper> jumpers;
+    for (const std::string &folder : folders) {
+        const std::filesystem::path location = std::filesystem::path(folder).lexically_normal();
+        const std::filesystem::path named = location.has_filename() ? location : location.parent_path();
+        jumpers.push_back(
+            {.id = Uuid::random(), .name = named.filename().string(), .directoryURL = folder, .color = {}});
+    }
+    return jumpers;
+}
+
+void printGroups(const std::vector<std::string> &folders) {
+    for (const JumpGroup &group : buildJumpGroups(jumpersOf(folders))) {
+        std::vector<std::string> companions;
+        for (const JumpFileEntry &entry : group.companionEntries) companions.push_back(jsonString(entry.url));
+        std::cout << jsonObject({{"primary", jsonString(group.primaryEntry.url)},
+                                 {"companions", jsonArray(companions)},
+                                 {"jumpDate", jsonDate(group.jumpDate)}})
+                  << '\n';
+    }
+}
+
 } // namespace
 
 } // namespace korvanta
 
 int main(int argc, char **argv) {
-    if (argc < 2) {
-        std::cerr << "usage: korvanta-inspect FILE...\n";
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.empty() || (arguments.front() == "--groups" && arguments.size() < 2)) {
+        std::cerr << "usage: korvanta-inspect FILE...\n"
+                     "       korvanta-inspect --groups MAIN_DIR [COMPANION_DIR...]\n";
         return 2;
     }
-    for (int i = 1; i < argc; ++i) std::cout << korvanta::inspect(argv[i]) << '\n';
+    if (arguments.front() == "--groups") {
+        korvanta::printGroups({arguments.begin() + 1, arguments.end()});
+        return 0;
+    }
+    for (const std::string &path : arguments) std::cout << korvanta::inspect(path) << '\n';
     return 0;
 }
