@@ -3,6 +3,7 @@
 #include "model/TrackFileSearch.h"
 
 #include <QCollator>
+#include <QLocale>
 #include <QString>
 #include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
@@ -42,10 +43,11 @@ std::vector<std::vector<JumpFileEntry>> scanFolders(std::span<const Jumper> jump
     return folders;
 }
 
-// The order a file browser gives names. A collator must not be shared between threads, so each caller
-// makes its own.
+// The order a file browser gives names, in the user's language. The C locale has no collation of its own
+// (it would compare code points and "file10" would come before "file9"), so names then sort as in English.
+// A collator must not be shared between threads, so each caller makes its own.
 QCollator nameCollator() {
-    QCollator collator;
+    QCollator collator(QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale());
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     return collator;
