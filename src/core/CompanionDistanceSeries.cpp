@@ -29,12 +29,11 @@ CompanionDistanceData companionDistanceSeries(const JumpTrack &primary, const Ju
 
     PerDistanceSeries<std::vector<ChartPoint>> points;
     if (!companionSamples.empty()) {
-        for (auto &list : points.values) list.reserve(primarySamples.size());
-        std::vector<PreparedCoordinate> companionPositions(companionSamples.size());
-        std::ranges::transform(
-            companionSamples, companionPositions.begin(),
-            [](const FlySightDataPoint &sample) { return prepareCoordinate(sample.coordinate); });
-        const NearestSampleFinder finder(companion.elapsed(), companion.isElapsedAscending());
+        for (auto &list : points.values) list.resize(primarySamples.size());
+        std::size_t used = 0;
+        const auto primaryPositions = primary.preparedPositions();
+        const auto companionPositions = companion.preparedPositions();
+        NearestSampleFinder finder(companion.elapsed(), companion.isElapsedAscending());
         for (std::size_t i = 0; i < primarySamples.size(); ++i) {
             const double seconds = primaryElapsed[i];
             const FlySightDataPoint &p = primarySamples[i];
@@ -42,15 +41,16 @@ CompanionDistanceData companionDistanceSeries(const JumpTrack &primary, const Ju
             const FlySightDataPoint &c = companionSamples[j];
             if (!isAccurateEnough(p) || !isAccurateEnough(c)) continue;
 
-            const double horizontal =
-                haversineDistance(prepareCoordinate(p.coordinate), companionPositions[j]);
+            const double horizontal = haversineDistance(primaryPositions[i], companionPositions[j]);
             const double vertical = std::abs(p.altitudeMSL - c.altitudeMSL);
             const double total = std::sqrt(horizontal * horizontal + vertical * vertical);
             const auto id = static_cast<std::int64_t>(i);
-            points[DistanceSeries::horizontalDistance].push_back({id, seconds, horizontal * factor});
-            points[DistanceSeries::verticalDistance].push_back({id, seconds, vertical * factor});
-            points[DistanceSeries::totalDistance].push_back({id, seconds, total * factor});
+            points[DistanceSeries::horizontalDistance][used] = {id, seconds, horizontal * factor};
+            points[DistanceSeries::verticalDistance][used] = {id, seconds, vertical * factor};
+            points[DistanceSeries::totalDistance][used] = {id, seconds, total * factor};
+            ++used;
         }
+        for (auto &list : points.values) list.resize(used);
     }
 
     CompanionDistanceData data{companion.id(), companion.jumperName(), companion.jumperColor(), {}};

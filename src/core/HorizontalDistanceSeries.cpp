@@ -24,27 +24,22 @@ HorizontalDistanceSeriesData horizontalDistanceSeries(const JumpTrack &track, bo
     const std::size_t exit = exitIndex(track);
     const double factor = distanceFactor(useMetric);
 
-    std::vector<ChartPoint> traveled;
-    std::vector<ChartPoint> fromExit;
-    traveled.reserve(samples.size());
-    fromExit.reserve(samples.size());
-    std::vector<PreparedCoordinate> positions(samples.size());
-    std::ranges::transform(samples, positions.begin(), [](const FlySightDataPoint &sample) {
-        return prepareCoordinate(sample.coordinate);
-    });
+    std::vector<ChartPoint> traveled(samples.size());
+    std::vector<ChartPoint> fromExit(samples.size());
+    const auto positions = track.preparedPositions();
     double total = 0;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const auto id = static_cast<std::int64_t>(i);
         if (i <= exit) {
-            traveled.push_back({id, elapsed[i], 0});
-            fromExit.push_back({id, elapsed[i], 0});
+            traveled[i] = {id, elapsed[i], 0};
+            fromExit[i] = {id, elapsed[i], 0};
             continue;
         }
         // A sample without a real position ("nan" in the file) must not void the rest of the track's sum.
         const double leg = haversineDistance(positions[i - 1], positions[i]);
         if (std::isfinite(leg)) total += leg;
-        traveled.push_back({id, elapsed[i], total * factor});
-        fromExit.push_back({id, elapsed[i], haversineDistance(positions[exit], positions[i]) * factor});
+        traveled[i] = {id, elapsed[i], total * factor};
+        fromExit[i] = {id, elapsed[i], haversineDistance(positions[exit], positions[i]) * factor};
     }
     return {ChartPoints(std::move(traveled)), ChartPoints(std::move(fromExit))};
 }

@@ -20,6 +20,10 @@ JumpTrack::JumpTrack(Uuid id, std::string jumperName, Color jumperColor, FlySigh
         throw std::invalid_argument("JumpTrack needs one elapsed value per sample");
     }
     isElapsedAscending_ = std::ranges::adjacent_find(elapsed_, std::greater_equal<>()) == elapsed_.end();
+    preparedPositions_.reserve(file_.dataPoints.size());
+    for (const FlySightDataPoint &sample : file_.dataPoints) {
+        preparedPositions_.push_back(prepareCoordinate(sample.coordinate));
+    }
 }
 
 } // namespace korvanta

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Color.h"
+#include "core/HaversineDistance.h"
 #include "track/FlySightRecords.h"
 #include "track/JumpStatistics.h"
 #include "track/PhaseDetection.h"
@@ -36,6 +37,10 @@ public:
     // may halve the list only when this holds.
     bool isElapsedAscending() const { return isElapsedAscending_; }
 
+    // Each sample's position prepared for distance measurements, once per track: the distance series of a
+    // jump measure every sample several times, and again whenever the unit system changes.
+    std::span<const PreparedCoordinate> preparedPositions() const { return preparedPositions_; }
+
 private:
     Uuid id_;
     std::string jumperName_;
@@ -45,6 +50,7 @@ private:
     std::optional<JumpStatistics> statistics_;
     std::vector<double> elapsed_;
     bool isElapsedAscending_ = true;
+    std::vector<PreparedCoordinate> preparedPositions_;
 };
 
 } // namespace korvanta

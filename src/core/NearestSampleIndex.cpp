@@ -10,19 +10,25 @@ namespace korvanta {
 
 namespace {
 
-std::size_t halvingSearch(std::span<const double> values, double target) {
-    std::size_t lo = 0;
-    std::size_t hi = values.size() - 1;
-    while (lo < hi) {
-        const std::size_t mid = lo + (hi - lo) / 2;
+// The first index of first ... last whose value is not below the target, or `last` when there is none.
+std::size_t boundaryByHalving(std::span<const double> values, double target, std::size_t first,
+                              std::size_t last) {
+    while (first < last) {
+        const std::size_t mid = first + (last - first) / 2;
         if (values[mid] < target) {
-            lo = mid + 1;
+            first = mid + 1;
         } else {
-            hi = mid;
+            last = mid;
         }
     }
-    if (lo == 0) return 0;
-    return std::abs(values[lo - 1] - target) < std::abs(values[lo] - target) ? lo - 1 : lo;
+    return first;
+}
+
+// Of the values either side of the boundary, the nearer; an exact tie goes to the later index.
+std::size_t nearerNeighbour(std::span<const double> values, double target, std::size_t boundary) {
+    if (boundary == 0) return 0;
+    return std::abs(values[boundary - 1] - target) < std::abs(values[boundary] - target) ? boundary - 1
+                                                                                         : boundary;
 }
 
 std::size_t linearSearch(std::span<const double> values, double target) {
@@ -42,7 +48,8 @@ std::size_t linearSearch(std::span<const double> values, double target) {
 
 std::size_t nearestSampleIndex(std::span<const double> values, double target, bool isAscending) {
     if (values.size() < 2 || !std::isfinite(target)) return 0;
-    return isAscending ? halvingSearch(values, target) : linearSearch(values, target);
+    if (!isAscending) return linearSearch(values, target);
+    return nearerNeighbour(values, target, boundaryByHalving(values, target, 0, values.size() - 1));
 }
 
 NearestSampleFinder::NearestSampleFinder(std::span<const double> values, bool isAscending)
@@ -63,9 +70,11 @@ NearestSampleFinder::NearestSampleFinder(std::span<const double> values, bool is
     }
 }
 
-std::size_t NearestSampleFinder::nearest(double target) const {
-    if (isAscending_ || values_.size() < 2 || !std::isfinite(target)) {
-        return nearestSampleIndex(values_, target, isAscending_);
+std::size_t NearestSampleFinder::nearest(double target) {
+    if (values_.size() < 2 || !std::isfinite(target)) return 0;
+    if (isAscending_) {
+        boundary_ = boundaryFrom(boundary_, target);
+        return nearerNeighbour(values_, target, boundary_);
     }
     const auto above = std::ranges::lower_bound(sortedValues_, target) - sortedValues_.begin();
     if (above == 0) return latestIndexes_.front();
@@ -75,6 +84,24 @@ std::size_t NearestSampleFinder::nearest(double target) const {
     if (belowDistance < aboveDistance) return latestIndexes_[above - 1];
     if (aboveDistance < belowDistance) return latestIndexes_[above];
     return std::max(latestIndexes_[above - 1], latestIndexes_[above]);
+}
+
+// The boundary of the halving search, found by stepping from the previous one: a few steps when the
+// questions come in ascending order, as a track's times do; halving the rest of the list when they jump.
+std::size_t NearestSampleFinder::boundaryFrom(std::size_t previous, double target) const {
+    constexpr int steps = 4;
+    const std::size_t last = values_.size() - 1;
+    std::size_t boundary = std::min(previous, last);
+    if (values_[boundary] < target) {
+        for (int step = 0; step < steps && boundary < last && values_[boundary] < target; ++step) ++boundary;
+        if (boundary < last && values_[boundary] < target)
+            return boundaryByHalving(values_, target, boundary + 1, last);
+        return boundary;
+    }
+    for (int step = 0; step < steps && boundary > 0 && values_[boundary - 1] >= target; ++step) --boundary;
+    if (boundary > 0 && values_[boundary - 1] >= target)
+        return boundaryByHalving(values_, target, 0, boundary - 1);
+    return boundary;
 }
 
 std::size_t nearestSampleIndex(const JumpTrack &track, double seconds) {

@@ -17,18 +17,22 @@ std::size_t nearestSampleIndex(std::span<const double> values, double target, bo
 // The track's sample nearest in time to `seconds` on its elapsed times.
 std::size_t nearestSampleIndex(const JumpTrack &track, double seconds);
 
-// Answers many questions on one list with the result of nearestSampleIndex, each in logarithmic time: it
-// halves the list itself when it ascends, and otherwise a sorted copy made once. Refers to `values`, which
-// must outlive it.
+// Answers many questions on one list with the result of nearestSampleIndex. On an ascending list it starts
+// from where the previous answer lay, so questions in ascending order cost a step or two and others a halving
+// search; a list that does not ascend is searched through a sorted copy made once, in logarithmic time.
+// Refers to `values`, which must outlive it.
 class NearestSampleFinder {
 public:
     NearestSampleFinder(std::span<const double> values, bool isAscending);
 
-    std::size_t nearest(double target) const;
+    std::size_t nearest(double target);
 
 private:
+    std::size_t boundaryFrom(std::size_t previous, double target) const;
+
     std::span<const double> values_;
     bool isAscending_;
+    std::size_t boundary_ = 0;
     // Only for a list that does not ascend: its distinct values in ascending order, each with the latest
     // index that holds it.
     std::vector<double> sortedValues_;

@@ -15,6 +15,13 @@ double glideRatio(double horizontal, double down) {
     return std::min(horizontal / std::abs(down), maximumGlideRatio);
 }
 
+// Degrees below the horizon. For a positive horizontal speed the arctangent of the ratio is the same angle
+// as atan2 gives, at half its cost, and the chart data compute one per sample.
+double diveAngle(double horizontal, double down) {
+    const double radians = horizontal > 0 ? std::atan(down / horizontal) : std::atan2(down, horizontal);
+    return radians * 180 / std::numbers::pi;
+}
+
 } // namespace
 
 PerDataSeries<double> seriesValues(const FlySightDataPoint &sample, double groundOffset, bool useMetric) {
@@ -30,7 +37,7 @@ PerDataSeries<double> seriesValues(const FlySightDataPoint &sample, double groun
     values[DataSeries::verticalSpeed] = down * speed;
     values[DataSeries::totalSpeed] = std::sqrt(north * north + east * east + down * down) * speed;
     values[DataSeries::glideRatio] = glideRatio(horizontal, down);
-    values[DataSeries::diveAngle] = std::atan2(down, horizontal) * 180 / std::numbers::pi;
+    values[DataSeries::diveAngle] = diveAngle(horizontal, down);
     return values;
 }
 

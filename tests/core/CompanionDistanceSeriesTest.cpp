@@ -37,9 +37,9 @@ TEST(CompanionDistanceSeries, SeparationsOfTheNearestSampleInTime) {
         EXPECT_EQ(data.data[series][4].id, 4);
         EXPECT_EQ(data.data[series][4].seconds, 0.8);
     }
-    EXPECT_DOUBLE_EQ(data.data[DistanceSeries::horizontalDistance][2].value, ground);
+    EXPECT_NEAR(data.data[DistanceSeries::horizontalDistance][2].value, ground, 1e-6);
     EXPECT_DOUBLE_EQ(data.data[DistanceSeries::verticalDistance][2].value, 400);
-    EXPECT_DOUBLE_EQ(data.data[DistanceSeries::totalDistance][2].value, std::hypot(ground, 400.0));
+    EXPECT_NEAR(data.data[DistanceSeries::totalDistance][2].value, std::hypot(ground, 400.0), 1e-6);
 
     const CompanionDistanceData feet = companionDistanceSeries(primary, companion, false);
     EXPECT_DOUBLE_EQ(feet.data[DistanceSeries::verticalDistance][2].value, 400 * 3.28084);

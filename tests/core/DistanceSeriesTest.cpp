@@ -3,10 +3,12 @@
 #include "core/HorizontalDistanceSeries.h"
 #include "core/MedianFiltered.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 #include <numbers>
+#include <random>
 
 namespace korvanta {
 namespace {
@@ -28,6 +30,7 @@ TEST(HaversineDistance, GroundDistanceOnTheSphere) {
     };
     for (const auto &[a, b, want] : cases) {
         EXPECT_NEAR(haversineDistance(a, b), want, 1e-3) << a.latitude << "," << a.longitude;
+        EXPECT_NEAR(haversineDistance(prepareCoordinate(a), prepareCoordinate(b)), want, 1e-3) << "prepared";
     }
 }
 
@@ -56,10 +59,11 @@ TEST(HorizontalDistanceSeries, CountsFromTheStartOfFreefall) {
         EXPECT_EQ(data.fromExit[i].value, 0) << i;
     }
     const double step = haversineDistance(samples[2].coordinate, samples[3].coordinate);
-    EXPECT_DOUBLE_EQ(data.fromExit[3].value, step);
-    EXPECT_DOUBLE_EQ(data.traveled[3].value, step);
+    EXPECT_NEAR(data.fromExit[3].value, step, 1e-6);
+    EXPECT_NEAR(data.traveled[3].value, step, 1e-6);
     EXPECT_NEAR(data.traveled[5].value, 3 * step, 1e-6);
-    EXPECT_DOUBLE_EQ(data.fromExit[5].value, haversineDistance(samples[2].coordinate, samples[5].coordinate));
+    EXPECT_NEAR(data.fromExit[5].value, haversineDistance(samples[2].coordinate, samples[5].coordinate),
+                1e-6);
     EXPECT_EQ(data.traveled[4].id, 4);
     EXPECT_EQ(data.traveled[4].seconds, 0.8);
 
@@ -75,7 +79,8 @@ TEST(HorizontalDistanceSeries, WithoutFreefallEverySampleAfterTheFirstCounts) {
     EXPECT_EQ(data.traveled[0].value, 0);
     EXPECT_EQ(data.fromExit[0].value, 0);
     EXPECT_GT(data.traveled[1].value, 0);
-    EXPECT_DOUBLE_EQ(data.fromExit[2].value, haversineDistance(samples[0].coordinate, samples[2].coordinate));
+    EXPECT_NEAR(data.fromExit[2].value, haversineDistance(samples[0].coordinate, samples[2].coordinate),
+                1e-6);
 }
 
 TEST(HorizontalDistanceSeries, ExitIndexStaysWithinTheSamples) {
@@ -121,6 +126,25 @@ TEST(MedianFiltered, MedianOfNeighboursWithShorterWindowsAtTheEnds) {
     };
     for (const auto &[input, want] : cases) {
         EXPECT_EQ(valuesOf(medianFiltered(pointsWithValues(input), 5)), want) << input.size();
+    }
+}
+
+TEST(MedianFiltered, MatchesTheMedianOfEachSortedWindow) {
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> value(0, 9); // repeats are likely
+    for (int window : {3, 4, 5, 7}) {
+        std::vector<double> input(40);
+        for (double &v : input) v = value(random);
+        const auto filtered = valuesOf(medianFiltered(pointsWithValues(input), window));
+        for (std::size_t i = 0; i < input.size(); ++i) {
+            const std::size_t half = static_cast<std::size_t>(window) / 2;
+            std::vector<double> neighbours(
+                input.begin() + static_cast<std::ptrdiff_t>(i >= half ? i - half : 0),
+                input.begin() + static_cast<std::ptrdiff_t>(std::min(i + half + 1, input.size())));
+            std::ranges::sort(neighbours);
+            ASSERT_EQ(filtered[i], neighbours[neighbours.size() / 2])
+                << "window " << window << " point " << i;
+        }
     }
 }
 

@@ -52,13 +52,26 @@ TEST(NearestSampleIndex, BothSearchesAgreeOnAscendingLists) {
     }
 }
 
+TEST(NearestSampleFinder, AgreesWithTheHalvingSearchInAnyOrderOfQuestions) {
+    std::vector<double> values;
+    for (int i = 0; i < 300; ++i) values.push_back(i * 0.2 - 30 + (i > 150 ? 7 : 0));
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> anywhere(-40, 60);
+    NearestSampleFinder finder(values, true);
+    for (int i = 0; i < 2000; ++i) {
+        // Mostly ascending questions, as a track's times ask them, with jumps in between.
+        const double target = i % 50 == 0 ? anywhere(random) : i * 0.05 - 35;
+        ASSERT_EQ(finder.nearest(target), nearestSampleIndex(values, target, true)) << target;
+    }
+}
+
 TEST(NearestSampleFinder, AgreesWithTheWholeSearchOnUnsortedListsWithRepeats) {
     std::mt19937 random(11);
     std::uniform_int_distribution<int> tenths(-20, 20);
     for (int list = 0; list < 50; ++list) {
         std::vector<double> values;
         for (int i = 0; i < 1 + list % 13; ++i) values.push_back(tenths(random) / 10.0);
-        const NearestSampleFinder finder(values, false);
+        NearestSampleFinder finder(values, false);
         for (int target = -25; target <= 25; ++target) {
             ASSERT_EQ(finder.nearest(target / 10.0 + 0.05),
                       nearestSampleIndex(values, target / 10.0 + 0.05, false));

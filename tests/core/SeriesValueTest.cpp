@@ -40,6 +40,8 @@ TEST(SeriesValue, UnitsFactorsAndCaps) {
         {moving(3, 4, 12), totalSpeed, false, 29.08022},
         {moving(0, 0, 50), diveAngle, true, 90},
         {moving(10, 0, -10), diveAngle, true, -45},
+        {moving(0, 0, -3), diveAngle, true, -90},
+        {moving(0, 0, 0), diveAngle, true, 0},
         {moving(0, 0, 0, 1500), elevation, true, 1500},
         {moving(0, 0, 0, 1500), elevation, false, 1500 * 3.28084},
     };
