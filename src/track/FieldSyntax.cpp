@@ -63,10 +63,19 @@ std::optional<double> parseNumberWithStrtod(std::string_view field) {
     return value;
 }
 
-} // namespace
+// Powers of ten that a double holds exactly.
+constexpr double exactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-std::optional<double> parseNumber(std::string_view field) {
-    if (field.empty()) return std::nullopt;
+// Appends the run of ASCII digits at `p` to `mantissa` (which wraps after 19 digits); gives the end of the run.
+const char *appendDigits(const char *p, const char *const end, std::uint64_t &mantissa) {
+    for (unsigned digit; p < end && (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9; ++p)
+        mantissa = mantissa * 10 + digit;
+    return p;
+}
+
+// Every form but the short decimal one.
+[[gnu::noinline]] std::optional<double> parseOtherNumber(std::string_view field) {
     double value = 0;
     const char *const end = field.data() + field.size();
     const auto [stop, error] = std::from_chars(field.data(), end, value, std::chars_format::general);
@@ -77,6 +86,47 @@ std::optional<double> parseNumber(std::string_view field) {
     if (error == std::errc::result_out_of_range || field.front() == '+' || holdsHexMark(field))
         return parseNumberWithStrtod(field);
     return std::nullopt;
+}
+
+} // namespace
+
+const char *readShortDecimal(const char *begin, const char *end, double &value) {
+    const char *p = begin;
+    const bool negative = p < end && *p == '-';
+    if (negative) ++p;
+    const char *const integerStart = p;
+    std::uint64_t mantissa = 0;
+    p = appendDigits(p, end, mantissa);
+    const std::ptrdiff_t integerDigits = p - integerStart;
+    std::ptrdiff_t fractionDigits = 0;
+    if (p < end && *p == '.') {
+        const char *const fractionStart = ++p;
+        p = appendDigits(p, end, mantissa);
+        fractionDigits = p - fractionStart;
+    }
+    const std::ptrdiff_t digitCount = integerDigits + fractionDigits;
+    // Within these bounds the digits make an exact double and so does the power of ten, and their quotient
+    // is the correctly rounded value, the same double std::from_chars and strtod give (Clinger's fast path).
+    if (digitCount == 0 || digitCount > 19 || fractionDigits > 22 || mantissa > (std::uint64_t{1} << 53))
+        return nullptr;
+    value = static_cast<double>(mantissa) / exactPowersOfTen[fractionDigits];
+    if (negative) value = -value;
+    return p;
+}
+
+bool readNumber(std::string_view field, double &value) {
+    if (field.empty()) return false;
+    const char *const end = field.data() + field.size();
+    if (readShortDecimal(field.data(), end, value) == end) return true;
+    const std::optional<double> other = parseOtherNumber(field);
+    if (other) value = *other;
+    return other.has_value();
+}
+
+std::optional<double> parseNumber(std::string_view field) {
+    double value;
+    if (!readNumber(field, value)) return std::nullopt;
+    return value;
 }
 
 std::optional<std::int64_t> parseInteger(std::string_view field) {

@@ -1,1 +1,264 @@
 #include "track/FlySightReader.h"
+
+#include "track/FieldSyntax.h"
+#include "track/TextLines.h"
+#include "track/Timestamp.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
+namespace korvanta {
+
+namespace {
+
+constexpr std::size_t keyIndex(ColumnKey key) { return static_cast<std::size_t>(key); }
+constexpr std::uint32_t keyBit(ColumnKey key) { return std::uint32_t{1} << keyIndex(key); }
+
+struct KnownColumn {
+    std::string_view name; // as matched: trimmed and lower-cased
+    ColumnKey key;
+};
+
+constexpr KnownColumn knownColumns[columnKeyCount] = {
+    {"time", ColumnKey::time},       {"lat", ColumnKey::lat},         {"lon", ColumnKey::lon},
+    {"hmsl", ColumnKey::hMSL},       {"veln", ColumnKey::velN},       {"vele", ColumnKey::velE},
+    {"veld", ColumnKey::velD},       {"hacc", ColumnKey::hAcc},       {"vacc", ColumnKey::vAcc},
+    {"sacc", ColumnKey::sAcc},       {"gpsfix", ColumnKey::gpsFix},   {"numsv", ColumnKey::numSV},
+    {"heading", ColumnKey::heading}, {"headacc", ColumnKey::headAcc},
+};
+
+// Every row must give these; a row without any one of them is not a sample.
+constexpr std::uint32_t requiredKeys = keyBit(ColumnKey::time) | keyBit(ColumnKey::lat) | keyBit(ColumnKey::lon) |
+                                       keyBit(ColumnKey::hMSL) | keyBit(ColumnKey::velN) | keyBit(ColumnKey::velE) |
+                                       keyBit(ColumnKey::velD);
+constexpr std::uint32_t integerKeys = keyBit(ColumnKey::gpsFix) | keyBit(ColumnKey::numSV);
+
+// The header must name these. velN and velE are required of every row but not of the header, so a header
+// without them gives no samples rather than an invalid format.
+bool hasRequiredColumns(const ColumnIndex &index) {
+    for (const ColumnKey key : {ColumnKey::time, ColumnKey::lat, ColumnKey::lon, ColumnKey::hMSL, ColumnKey::velD})
+        if (!index.contains(key)) return false;
+    return true;
+}
+
+// The values read from one row so far; bit k of `readKeys` is set when key k gave a usable value: a time,
+// a finite number (an infinity or NaN would poison every later distance), an integer.
+struct RowValues {
+    std::uint32_t readKeys = 0;
+    Instant time;
+    double numbers[columnKeyCount];
+    std::int64_t integers[columnKeyCount];
+};
+
+// Interprets the field of `key` by the rules of its column.
+void takeField(ColumnKey key, std::string_view field, RowValues &row, TimestampParser &parseTime) {
+    const std::size_t k = keyIndex(key);
+    if (key == ColumnKey::time) {
+        if (const std::optional<Instant> time = parseTime(field)) {
+            row.time = *time;
+            row.readKeys |= keyBit(key);
+        }
+    } else if (keyBit(key) & integerKeys) {
+        if (const std::optional<std::int64_t> value = parseInteger(field)) {
+            row.integers[k] = *value;
+            row.readKeys |= keyBit(key);
+        }
+    } else if (readNumber(field, row.numbers[k]) && std::isfinite(row.numbers[k])) {
+        row.readKeys |= keyBit(key);
+    }
+}
+
+bool hasRequiredValues(const RowValues &row) { return (row.readKeys & requiredKeys) == requiredKeys; }
+
+// The sample of a row whose fields have all been taken and that has its required values.
+void fillSample(const RowValues &row, FlySightDataPoint &sample) {
+    const auto number = [&](ColumnKey key) {
+        return row.readKeys & keyBit(key) ? row.numbers[keyIndex(key)] : 0.0;
+    };
+    const auto integer = [&](ColumnKey key, std::int64_t fallback) {
+        return row.readKeys & keyBit(key) ? row.integers[keyIndex(key)] : fallback;
+    };
+    sample.id = Uuid::random();
+    sample.time = row.time;
+    sample.coordinate = {number(ColumnKey::lat), number(ColumnKey::lon)};
+    sample.altitudeMSL = number(ColumnKey::hMSL);
+    sample.velocityNorth = number(ColumnKey::velN);
+    sample.velocityEast = number(ColumnKey::velE);
+    sample.velocityDown = number(ColumnKey::velD);
+    sample.horizontalAccuracy = number(ColumnKey::hAcc);
+    sample.verticalAccuracy = number(ColumnKey::vAcc);
+    sample.speedAccuracy = number(ColumnKey::sAcc);
+    sample.gpsFix = integer(ColumnKey::gpsFix, 3);
+    sample.numSatellites = integer(ColumnKey::numSV, 0);
+    sample.heading = number(ColumnKey::heading);
+    sample.headingAccuracy = number(ColumnKey::headAcc);
+}
+
+// The first ',' in [p, end), or end.
+const char *findComma(const char *p, const char *const end) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull, lowBits = 0x7F7F7F7F7F7F7F7Full;
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+        const std::uint64_t x = word ^ (ones * ',');
+        const std::uint64_t commas = ~(((x & lowBits) + lowBits) | x) & ~lowBits;
+        if (commas != 0) return p + std::countr_zero(commas) / 8;
+    }
+    while (p < end && *p != ',')
+        ++p;
+    return p;
+}
+
+// The rows of one file, read in a single pass over each row: the key of each field position, then for each
+// row a walk over its fields that reads the known ones and steps over the rest. The result is the one that
+// splitting the row with splitFields and reading it with parseDataRow gives.
+class RowReader {
+public:
+    explicit RowReader(const ColumnIndex &index) {
+        for (std::size_t k = 0; k < columnKeyCount; ++k) {
+            if (const std::optional<std::size_t> &position = index.positions[k]) {
+                if (*position >= keys_.size()) keys_.resize(*position + 1, noKey);
+                keys_[*position] = static_cast<std::uint8_t>(k);
+            }
+        }
+    }
+
+    // Appends the sample of `row`, if it gives one.
+    void append(std::string_view row, std::vector<FlySightDataPoint> &samples) {
+        RowValues values;
+        if (read(row, values) && hasRequiredValues(values)) fillSample(values, samples.emplace_back());
+    }
+
+private:
+    static constexpr std::uint8_t noKey = 0xFF;
+
+    // Takes the fields of `row` in order; false as soon as a required one fails.
+    bool read(std::string_view row, RowValues &values) {
+        const char *p = row.data();
+        const char *const end = p + row.size();
+        for (std::size_t position = 0; position < keys_.size(); ++position) {
+            const std::uint8_t k = keys_[position];
+            const auto key = static_cast<ColumnKey>(k);
+            const char *fieldEnd = nullptr;
+            if (k == noKey) {
+                fieldEnd = findComma(p, end);
+            } else if (!(keyBit(key) & integerKeys) && key != ColumnKey::time) {
+                // Numbers: the short form read in place when it fills the field, else the whole rule.
+                double &number = values.numbers[k];
+                const char *stop = readShortDecimal(p, end, number);
+                if (stop != nullptr && (stop == end || *stop == ',')) {
+                    fieldEnd = stop;
+                    values.readKeys |= keyBit(key);
+                } else {
+                    fieldEnd = findComma(p, end);
+                    takeField(key, {p, static_cast<std::size_t>(fieldEnd - p)}, values, parseTime_);
+                }
+            } else {
+                fieldEnd = findComma(p, end);
+                takeField(key, {p, static_cast<std::size_t>(fieldEnd - p)}, values, parseTime_);
+            }
+            if (k != noKey && (keyBit(key) & requiredKeys) && !(values.readKeys & keyBit(key))) return false;
+            if (fieldEnd == end) break; // the row has no more fields
+            p = fieldEnd + 1;
+        }
+        return true;
+    }
+
+    std::vector<std::uint8_t> keys_; // by field position: the index of its key, or noKey
+    TimestampParser parseTime_;
+};
+
+std::vector<FlySightDataPoint> parsePlainLayout(const std::vector<std::string_view> &lines) {
+    std::vector<std::string_view> names;
+    splitFields(lines[0], names);
+    const ColumnIndex index = buildColumnIndex(names);
+    if (!hasRequiredColumns(index)) throw FlySightParseError(FlySightParseError::invalidFormat);
+
+    RowReader reader(index);
+    std::vector<FlySightDataPoint> samples;
+    samples.reserve(lines.size() - 2);
+    for (std::size_t i = 2; i < lines.size(); ++i) // line 2, the units row, is skipped unread
+        reader.append(lines[i], samples);
+    return samples;
+}
+
+std::vector<FlySightDataPoint> parseTaggedLayout(const std::vector<std::string_view> &lines) {
+    constexpr std::string_view columnsPrefix = "$COL,GNSS,";
+    constexpr std::string_view rowPrefix = "$GNSS,";
+
+    ColumnIndex index;
+    std::size_t dataLine = lines.size();
+    std::vector<std::string_view> names;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].starts_with(columnsPrefix)) {
+            splitFields(lines[i].substr(columnsPrefix.size()), names);
+            index = buildColumnIndex(names); // the last such line wins whole
+        } else if (lines[i] == "$DATA") {
+            dataLine = i;
+            break;
+        }
+    }
+    if (dataLine == lines.size() || !hasRequiredColumns(index))
+        throw FlySightParseError(FlySightParseError::invalidFormat);
+
+    RowReader reader(index);
+    std::vector<FlySightDataPoint> samples;
+    samples.reserve(lines.size() - dataLine - 1);
+    for (std::size_t i = dataLine + 1; i < lines.size(); ++i) // other sensors' rows and $COL lines are ignored
+        if (lines[i].starts_with(rowPrefix)) reader.append(lines[i].substr(rowPrefix.size()), samples);
+    return samples;
+}
+
+} // namespace
+
+FlySightFile parseFlySightFile(std::string_view text, std::string fileName) {
+    const std::vector<std::string_view> lines = splitLines(withoutByteOrderMark(text));
+    if (lines.size() < 3) throw FlySightParseError(FlySightParseError::invalidFormat);
+
+    std::vector<FlySightDataPoint> samples =
+        lines[0].starts_with("$FLYS") ? parseTaggedLayout(lines) : parsePlainLayout(lines);
+    if (samples.empty()) throw FlySightParseError(FlySightParseError::noData);
+
+    return FlySightFile{Uuid::random(), std::move(fileName), std::move(samples)};
+}
+
+ColumnIndex buildColumnIndex(const std::vector<std::string_view> &names) {
+    ColumnIndex index;
+    for (std::size_t position = 0; position < names.size(); ++position) {
+        for (const KnownColumn &column : knownColumns) {
+            if (columnNameEquals(names[position], column.name)) {
+                index.positions[keyIndex(column.key)] = position; // a later duplicate wins
+                break;
+            }
+        }
+    }
+    return index;
+}
+
+std::optional<std::string_view> fieldValue(ColumnKey key, const ColumnIndex &index,
+                                           const std::vector<std::string_view> &fields) {
+    const std::optional<std::size_t> &position = index[key];
+    if (!position || *position >= fields.size()) return std::nullopt;
+    return fields[*position];
+}
+
+std::optional<FlySightDataPoint> parseDataRow(const std::vector<std::string_view> &fields,
+                                              const ColumnIndex &index) {
+    TimestampParser parseTime;
+    RowValues values;
+    for (std::size_t k = 0; k < columnKeyCount; ++k) {
+        const auto key = static_cast<ColumnKey>(k);
+        if (const std::optional<std::string_view> field = fieldValue(key, index, fields))
+            takeField(key, *field, values, parseTime);
+    }
+    if (!hasRequiredValues(values)) return std::nullopt;
+    FlySightDataPoint sample;
+    fillSample(values, sample);
+    return sample;
+}
+
+} // namespace korvanta

@@ -1,5 +1,6 @@
 #include "track/TextLines.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -9,21 +10,33 @@ namespace {
 
 constexpr std::uint64_t ones = 0x0101010101010101ull;
 constexpr std::uint64_t highBits = 0x8080808080808080ull;
+constexpr std::uint64_t lowBits = 0x7F7F7F7F7F7F7F7Full;
 
+// Eight bytes with the first byte in the lowest bits, whatever the machine's byte order.
 std::uint64_t load8(const char *p) {
     std::uint64_t word;
     std::memcpy(&word, p, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
     return word;
 }
 
-// Non-zero when a byte of `word` lies in 0x0A..0x0D or has its high bit set: only such a word can hold
-// part of a newline character. (The SWAR "has between" test for bytes 0x09 < b < 0x0E of 7-bit bytes,
-// joined with the high-bit test; the high-bit bytes are excluded from the first so it cannot misfire.)
-std::uint64_t mayHoldNewline(std::uint64_t word) {
-    const std::uint64_t low7 = word & (ones * 0x7F);
+// The high bit of each byte of `word` that equals `byte`, exactly (no carries between bytes).
+std::uint64_t bytesEqual(std::uint64_t word, char byte) {
+    const std::uint64_t x = word ^ (ones * static_cast<unsigned char>(byte));
+    return ~(((x & lowBits) + lowBits) | x) & highBits;
+}
+
+// The high bit of each byte of `word` that lies in 0x0A..0x0D or has its high bit set, exactly: only such
+// a byte can start a newline character. (The SWAR "has between" test for 0x09 < b < 0x0E on the low seven
+// bits, the bytes with the high bit set excluded from it and added after.)
+std::uint64_t newlineCandidates(std::uint64_t word) {
+    const std::uint64_t low7 = word & lowBits;
     const std::uint64_t between = ((ones * (127 + 0x0E)) - low7) & ~word & (low7 + ones * (127 - 0x09)) & highBits;
     return between | (word & highBits);
 }
+
+// The position of the byte that the lowest flag of `mask` marks.
+std::size_t firstFlaggedByte(std::uint64_t mask) { return static_cast<std::size_t>(std::countr_zero(mask)) / 8; }
 
 // The length of the newline character at `p` (1 to 3 bytes), or 0 when none starts there.
 std::size_t newlineLength(const char *p, const char *end) {
@@ -76,21 +89,21 @@ std::vector<std::string_view> splitLines(std::string_view text) {
     const char *const begin = text.data();
     const char *const end = begin + text.size();
     const char *lineStart = begin;
+    // Every byte that may start a newline character is tried in order; bytes of a newline character already
+    // taken lie before lineStart and are passed over.
+    const auto tryAt = [&](const char *q) {
+        if (q < lineStart) return;
+        if (const std::size_t length = newlineLength(q, end)) {
+            if (q > lineStart) lines.emplace_back(lineStart, static_cast<std::size_t>(q - lineStart));
+            lineStart = q + length;
+        }
+    };
     const char *p = begin;
-    while (p < end) {
-        if (end - p >= 8 && !mayHoldNewline(load8(p))) {
-            p += 8;
-            continue;
-        }
-        const std::size_t length = newlineLength(p, end);
-        if (length == 0) {
-            ++p;
-            continue;
-        }
-        if (p > lineStart) lines.emplace_back(lineStart, static_cast<std::size_t>(p - lineStart));
-        p += length;
-        lineStart = p;
-    }
+    for (; end - p >= 8; p += 8)
+        for (std::uint64_t mask = newlineCandidates(load8(p)); mask != 0; mask &= mask - 1)
+            tryAt(p + firstFlaggedByte(mask));
+    for (; p < end; ++p)
+        tryAt(p);
     if (end > lineStart) lines.emplace_back(lineStart, static_cast<std::size_t>(end - lineStart));
     return lines;
 }
@@ -100,12 +113,15 @@ void splitFields(std::string_view line, std::vector<std::string_view> &fields) {
     const char *p = line.data();
     const char *const end = p + line.size();
     const char *fieldStart = p;
-    for (; p < end; ++p) {
-        if (*p == ',') {
-            fields.emplace_back(fieldStart, static_cast<std::size_t>(p - fieldStart));
-            fieldStart = p + 1;
-        }
-    }
+    const auto cutAt = [&](const char *comma) {
+        fields.emplace_back(fieldStart, static_cast<std::size_t>(comma - fieldStart));
+        fieldStart = comma + 1;
+    };
+    for (; end - p >= 8; p += 8)
+        for (std::uint64_t mask = bytesEqual(load8(p), ','); mask != 0; mask &= mask - 1)
+            cutAt(p + firstFlaggedByte(mask));
+    for (; p < end; ++p)
+        if (*p == ',') cutAt(p);
     fields.emplace_back(fieldStart, static_cast<std::size_t>(end - fieldStart));
 }
 

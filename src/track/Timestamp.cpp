@@ -3,21 +3,18 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace korvanta {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) { return static_cast<unsigned>(c - '0') <= 9; }
 
-// The value of `count` ASCII digits at `p`, or -1 when one of them is not a digit.
-int digits(const char *p, int count) {
-    int value = 0;
-    for (int i = 0; i < count; ++i) {
-        if (!isDigit(p[i])) return -1;
-        value = value * 10 + (p[i] - '0');
-    }
-    return value;
+// The value of the two ASCII digits at `p`, or a value above 99 when one of them is not a digit.
+unsigned twoDigits(const char *p) {
+    const unsigned tens = static_cast<unsigned>(p[0] - '0'), units = static_cast<unsigned>(p[1] - '0');
+    return tens > 9 || units > 9 ? 1000 : tens * 10 + units;
 }
 
 bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
@@ -83,34 +80,45 @@ std::size_t decimalDigitLength(std::string_view text) {
     return isUnicodeDecimalDigit(c) ? length : 0;
 }
 
-} // namespace
+// The form is YYYY-MM-DDTHH:MM:SS[.f]Z or ...±HH:MM, f of 1 to 9 digits (kept to the microsecond, further
+// digits cut off). It is read in two parts: the date and hour, which the rows of a file share for many rows
+// in turn, and the rest.
+constexpr std::size_t hourLength = 13;       // "YYYY-MM-DDTHH"
+constexpr std::size_t shortestLength = 20;   // "YYYY-MM-DDTHH:MM:SSZ"
 
-// YYYY-MM-DDTHH:MM:SS[.f]Z or ...±HH:MM, f of 1 to 9 digits (kept to the microsecond, further digits cut off).
-std::optional<Instant> parseTimestamp(std::string_view text) {
-    constexpr std::size_t wholeLength = 19; // "YYYY-MM-DDTHH:MM:SS"
-    if (text.size() < wholeLength + 1) return std::nullopt;
-    const char *p = text.data();
-    const char *const end = p + text.size();
+// Seconds from the epoch to the start of the date and hour at `p` (before the zone is applied), or none
+// when they are not a valid date and hour. `p` holds at least hourLength characters.
+std::optional<std::int64_t> hourStart(const char *p) {
+    if (p[4] != '-' || p[7] != '-' || p[10] != 'T') return std::nullopt;
+    const unsigned century = twoDigits(p), yearOfCentury = twoDigits(p + 2);
+    const unsigned month = twoDigits(p + 5), day = twoDigits(p + 8), hour = twoDigits(p + 11);
+    if (century > 99 || yearOfCentury > 99 || hour > 23) return std::nullopt;
+    const int year = static_cast<int>(century * 100 + yearOfCentury);
+    if (month < 1 || month > 12 || day < 1 || static_cast<int>(day) > daysInMonth(year, static_cast<int>(month)))
+        return std::nullopt;
+    return daysFromCivil(year, static_cast<int>(month), static_cast<int>(day)) * 86400 + std::int64_t{hour} * 3600;
+}
 
-    if (p[4] != '-' || p[7] != '-' || p[10] != 'T' || p[13] != ':' || p[16] != ':') return std::nullopt;
-    const int year = digits(p, 4), month = digits(p + 5, 2), day = digits(p + 8, 2);
-    const int hour = digits(p + 11, 2), minute = digits(p + 14, 2), second = digits(p + 17, 2);
-    if (year < 0 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month)) return std::nullopt;
-    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return std::nullopt;
-    p += wholeLength;
+// The instant of ":MM:SS[.f]" and the zone from `p` to `end`, in the hour that starts `hourSeconds`
+// after the epoch.
+std::optional<Instant> instantInHour(const char *p, const char *const end, std::int64_t hourSeconds) {
+    if (end - p < 7 || p[0] != ':' || p[3] != ':') return std::nullopt;
+    const unsigned minute = twoDigits(p + 1), second = twoDigits(p + 4);
+    if (minute > 59 || second > 59) return std::nullopt;
+    p += 6;
 
     std::int64_t microseconds = 0;
     if (*p == '.') {
-        ++p;
-        int count = 0;
-        std::int64_t scale = 100000;
-        while (p < end && isDigit(*p)) {
-            if (++count > 9) return std::nullopt;
-            microseconds += (*p - '0') * scale;
-            scale /= 10;
+        const char *const fractionStart = ++p;
+        while (p < end && isDigit(*p))
             ++p;
-        }
-        if (count == 0) return std::nullopt;
+        const std::ptrdiff_t digitCount = p - fractionStart;
+        if (digitCount == 0 || digitCount > 9) return std::nullopt;
+        std::int64_t fraction = 0;
+        for (const char *digit = fractionStart; digit < p; ++digit)
+            fraction = fraction * 10 + (*digit - '0');
+        static constexpr std::int64_t powersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+        microseconds = digitCount <= 6 ? fraction * powersOfTen[6 - digitCount] : fraction / powersOfTen[digitCount - 6];
     }
 
     std::int64_t offsetSeconds = 0;
@@ -119,18 +127,38 @@ std::optional<Instant> parseTimestamp(std::string_view text) {
         ++p;
     } else if (*p == '+' || *p == '-') {
         if (end - p != 6 || p[3] != ':') return std::nullopt;
-        const int offsetHours = digits(p + 1, 2), offsetMinutes = digits(p + 4, 2);
-        if (offsetHours < 0 || offsetHours > 23 || offsetMinutes < 0 || offsetMinutes > 59) return std::nullopt;
-        offsetSeconds = (offsetHours * 3600 + offsetMinutes * 60) * (*p == '-' ? -1 : 1);
+        const unsigned offsetHours = twoDigits(p + 1), offsetMinutes = twoDigits(p + 4);
+        if (offsetHours > 23 || offsetMinutes > 59) return std::nullopt;
+        offsetSeconds = std::int64_t{offsetHours * 3600 + offsetMinutes * 60} * (*p == '-' ? -1 : 1);
         p += 6;
     } else {
         return std::nullopt;
     }
     if (p != end) return std::nullopt;
 
-    const std::int64_t seconds =
-        daysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second - offsetSeconds;
+    const std::int64_t seconds = hourSeconds + std::int64_t{minute * 60 + second} - offsetSeconds;
     return Instant{seconds * 1'000'000 + microseconds};
+}
+
+} // namespace
+
+std::optional<Instant> parseTimestamp(std::string_view text) {
+    if (text.size() < shortestLength) return std::nullopt;
+    const std::optional<std::int64_t> hourSeconds = hourStart(text.data());
+    if (!hourSeconds) return std::nullopt;
+    return instantInHour(text.data() + hourLength, text.data() + text.size(), *hourSeconds);
+}
+
+std::optional<Instant> TimestampParser::operator()(std::string_view text) {
+    if (text.size() < shortestLength) return std::nullopt;
+    if (!hasHour_ || std::memcmp(text.data(), hour_, hourLength) != 0) {
+        const std::optional<std::int64_t> hourSeconds = hourStart(text.data());
+        if (!hourSeconds) return std::nullopt;
+        std::memcpy(hour_, text.data(), hourLength);
+        hourSeconds_ = *hourSeconds;
+        hasHour_ = true;
+    }
+    return instantInHour(text.data() + hourLength, text.data() + text.size(), hourSeconds_);
 }
 
 std::optional<Instant> parseTimestampLenient(std::string_view text) {

@@ -14,6 +14,8 @@ struct NumberCase {
     std::optional<double> value; // none: not a number
 };
 
+void PrintTo(const NumberCase &c, std::ostream *os) { *os << testing::PrintToString(c.field); }
+
 class ParseNumberTest : public testing::TestWithParam<NumberCase> {};
 
 TEST_P(ParseNumberTest, ReadsTheWholeFieldInThePosixSyntax) {
@@ -71,10 +73,28 @@ TEST(FieldSyntaxTest, LongFieldsAreReadWhole) {
     EXPECT_EQ(parseNumber("+" + std::string(200, '0') + "1.5 "), std::nullopt);
 }
 
+TEST(FieldSyntaxTest, ShortDecimalFormIsReadInPlaceUpToWhatFollowsIt) {
+    const auto read = [](std::string_view text) -> std::pair<std::optional<double>, std::size_t> {
+        double value = 0;
+        const char *stop = readShortDecimal(text.data(), text.data() + text.size(), value);
+        if (stop == nullptr) return {std::nullopt, 0};
+        return {value, static_cast<std::size_t>(stop - text.data())};
+    };
+    EXPECT_EQ(read("28.2200180,-82.1"), std::pair(std::optional(28.2200180), std::size_t{10}));
+    EXPECT_EQ(read("-0.5"), std::pair(std::optional(-0.5), std::size_t{4}));
+    EXPECT_EQ(read("5.,x"), std::pair(std::optional(5.0), std::size_t{2}));
+    EXPECT_EQ(read("1e3"), std::pair(std::optional(1.0), std::size_t{1})); // parseNumber decides on the whole
+    EXPECT_EQ(read("9007199254740992"), std::pair(std::optional(9007199254740992.0), std::size_t{16}));
+    for (const char *text : {"", "-", ".", "-.", "+5", " 5", "e5", "9007199254740993", "12345678901234567890"})
+        EXPECT_EQ(read(text).first, std::nullopt) << text;
+}
+
 struct IntegerCase {
     std::string field;
     std::optional<std::int64_t> value;
 };
+
+void PrintTo(const IntegerCase &c, std::ostream *os) { *os << testing::PrintToString(c.field); }
 
 class ParseIntegerTest : public testing::TestWithParam<IntegerCase> {};
 

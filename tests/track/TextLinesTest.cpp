@@ -16,6 +16,8 @@ struct LineCase {
     Lines lines;
 };
 
+void PrintTo(const LineCase &c, std::ostream *os) { *os << testing::PrintToString(c.text); }
+
 class SplitLinesTest : public testing::TestWithParam<LineCase> {};
 
 TEST_P(SplitLinesTest, CutsAtEveryNewlineCharacterAndDropsEmptyPieces) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace korvanta {
 namespace {
@@ -18,6 +19,8 @@ struct TimeCase {
 std::optional<std::int64_t> microsecondsOf(std::optional<Instant> instant) {
     return instant ? std::optional(instant->microseconds) : std::nullopt;
 }
+
+void PrintTo(const TimeCase &c, std::ostream *os) { *os << testing::PrintToString(c.text); }
 
 class ParseTimestampTest : public testing::TestWithParam<TimeCase> {};
 
@@ -56,6 +59,18 @@ INSTANTIATE_TEST_SUITE_P(
                     TimeCase{"23-07-15T14:30:05Z", {}}, TimeCase{"2023-7-15T14:30:05Z", {}},
                     TimeCase{"2023-07-15T14:30:5Z", {}}, TimeCase{"+023-07-15T14:30:05Z", {}},
                     TimeCase{"2023-07-15T14:30:05.-1Z", {}}, TimeCase{"", {}}, TimeCase{"Z", {}}));
+
+TEST(TimestampParserTest, GivesWhatParseTimestampGivesForEveryTimeInTurn) {
+    const std::vector<std::string> texts{
+        "2023-07-15T14:30:05.2Z",    "2023-07-15T14:30:05.4Z",   "2023-07-15T14:59:59.8Z", "2023-07-15T14:60:00Z",
+        "2023-07-15T14:30:05",       "2023-07-15T14:30:05.4+02:00", "2023-07-15T15:00:00Z", "2023-07-15T14:00:00Z",
+        "2023-07-15T24:00:00Z",      "2023-07-15T24:00:00Z",     "2023-02-29T14:30:05Z",   "2024-02-29T14:30:05Z",
+        "2023-07-15T14",             "2023-07-15T14:30:05Z",     "2023-07-16T14:30:05Z",   "2023-07-15x14:30:05Z",
+        "2023-07-15T14:30:05.1234567890Z", "2023-07-15T14:30:05.123456789Z", ""};
+    TimestampParser parser;
+    for (const std::string &text : texts)
+        EXPECT_EQ(microsecondsOf(parser(text)), microsecondsOf(parseTimestamp(text))) << text;
+}
 
 class ParseTimestampLenientTest : public testing::TestWithParam<TimeCase> {};
 

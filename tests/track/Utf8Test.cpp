@@ -12,6 +12,8 @@ struct Utf8Case {
     bool valid;
 };
 
+void PrintTo(const Utf8Case &c, std::ostream *os) { *os << testing::PrintToString(c.bytes); }
+
 class Utf8Test : public testing::TestWithParam<Utf8Case> {};
 
 TEST_P(Utf8Test, AcceptsExactlyTheWellFormedSequences) {
