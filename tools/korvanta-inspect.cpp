@@ -3,12 +3,11 @@
 // korvanta-inspect --groups MAIN_DIR [COMPANION_DIR...]: the jump list the app builds from those folders,
 // one JSON object per jump.
 #include "model/JumpListBuild.h"
+#include "model/TrackText.h"
 #include "track/FlySightReader.h"
 #include "track/JumpFileEntry.h"
 #include "track/JumpStatistics.h"
-#include "track/MappedFile.h"
 #include "track/PhaseDetection.h"
-#include "track/Utf8.h"
 
 #include <charconv>
 #include <chrono>
@@ -115,12 +114,10 @@ std::string jsonStatistics(const JumpStatistics &s) {
 
 // The file read as the jump load reads it, or the text of why it could not be.
 std::variant<FlySightFile, std::string> readTrack(const std::string &path, const std::string &name) {
-    const FileReadResult read = mapRegularFile(path);
-    if (const auto *error = std::get_if<FileReadError>(&read.value)) return error->reason;
-    const std::string_view bytes = std::get<MappedFile>(read.value).bytes();
-    if (!isValidUtf8(bytes)) return std::string("Not valid UTF-8 text");
+    auto text = readTrackText(path, name);
+    if (auto *error = std::get_if<std::string>(&text)) return std::move(*error);
     try {
-        return parseFlySightFile(bytes, name);
+        return parseFlySightFile(std::get<MappedFile>(text).bytes(), name);
     } catch (const FlySightParseError &error) {
         return std::string(error.what());
     }
