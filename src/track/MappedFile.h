@@ -10,7 +10,8 @@ namespace korvanta {
 struct FileReadResult;
 FileReadResult mapRegularFile(const std::string &path);
 
-// The bytes of a regular file, memory-mapped for as long as the object lives (an empty file maps nothing).
+// The bytes of a regular file for as long as the object lives: memory-mapped, or read into private memory
+// on file systems whose pages can vanish (removable and network media). An empty file maps nothing.
 class MappedFile {
 public:
     MappedFile() = default;
