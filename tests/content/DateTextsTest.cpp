@@ -16,9 +16,12 @@ TEST(DateTexts, MediumDateKeepsTheLocalesOrderWithAnAbbreviatedMonth) {
         const char *locale;
         const char16_t *text;
     } cases[] = {
-        {"en_US", u"Dec 18, 2026"},   {"en_GB", u"18 Dec 2026"},    {"de_DE", u"18. Dez. 2026"},
-        {"fr_FR", u"18 déc. 2026"},   {"ja_JP", u"2026年12月18日"}, // weekday last, with no separator before
-                                                                    // it
+        {"en_US", u"Dec 18, 2026"},
+        {"en_GB", u"18 Dec 2026"},
+        {"de_DE", u"18. Dez. 2026"},
+        {"fr_FR", u"18 déc. 2026"},
+        {"ja_JP", u"2026年12月18日"}, // weekday last, with no separator before
+                                      // it
         {"hu_HU", u"2026. dec. 18."}, // weekday last after ", ": the day's own dot stays
         {"ar_EG", u"١٨ ديسمبر ٢٠٢٦"}, // the Arabic comma after the weekday goes with it
     };

@@ -1,11 +1,16 @@
 #include <QGuiApplication>
+#include <QQuickStyle>
+#include <QtQml/QQmlExtensionPlugin>
 #include <gtest/gtest.h>
 
-// The theme reads the application's palette and fonts, which need a GUI application. The tests are
-// headless everywhere, test discovery included, which runs without the tests' environment.
+Q_IMPORT_QML_PLUGIN(Korvanta_ContentPlugin)
+
+// The theme and the views need a GUI application. The tests are headless everywhere, test discovery
+// included, which runs without the tests' environment; the views get the application's style.
 int main(int argc, char **argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Fusion"));
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,28 @@
+#include "QuickView.h"
+
+#include <QQmlComponent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace korvanta::testing {
+
+QuickView::QuickView(const QByteArray &qml) {
+    engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine_);
+    component.setData(qml, QUrl(QStringLiteral("qrc:/test/View.qml")));
+    root_.reset(qobject_cast<QQuickItem *>(component.create()));
+    if (!root_) {
+        ADD_FAILURE() << component.errorString().toStdString();
+        root_ = std::make_unique<QQuickItem>();
+    }
+    root_->setParentItem(window_.contentItem());
+    window_.resize(qMax(1, qCeil(root_->width())), qMax(1, qCeil(root_->height())));
+    window_.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window_));
+}
+
+QuickView::~QuickView() {
+    root_.reset();
+}
+
+} // namespace korvanta::testing
