@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace korvanta {
 
 namespace {
@@ -99,6 +103,18 @@ std::vector<std::string_view> splitLines(std::string_view text) {
         }
     };
     const char *p = begin;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: a bit for each byte in 0x0A..0x0D or with its high bit set.
+    const __m128i lowestNewline = _mm_set1_epi8(0x0A), newlineSpan = _mm_set1_epi8(0x0D - 0x0A);
+    for (; end - p >= 16; p += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const __m128i offset = _mm_sub_epi8(bytes, lowestNewline);
+        const __m128i inSpan = _mm_cmpeq_epi8(_mm_min_epu8(offset, newlineSpan), offset);
+        for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(bytes) | _mm_movemask_epi8(inSpan)); mask != 0;
+             mask &= mask - 1)
+            tryAt(p + std::countr_zero(mask));
+    }
+#endif
     for (; end - p >= 8; p += 8)
         for (std::uint64_t mask = newlineCandidates(load8(p)); mask != 0; mask &= mask - 1)
             tryAt(p + firstFlaggedByte(mask));

@@ -45,6 +45,41 @@ INSTANTIATE_TEST_SUITE_P(
                  {std::string_view("xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"), "yyyyyyyyyyyyyyyy", "z"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// The line rule written the plain way, one byte after the other.
+Lines referenceLines(std::string_view text) {
+    Lines lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t length = 0;
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x0A && c <= 0x0D) length = 1;
+        else if (text.substr(i, 2) == "\xC2\x85") length = 2;
+        else if (text.substr(i, 3) == "\xE2\x80\xA8" || text.substr(i, 3) == "\xE2\x80\xA9") length = 3;
+        if (length == 0) {
+            ++i;
+            continue;
+        }
+        if (i > start) lines.push_back(text.substr(start, i - start));
+        i += length;
+        start = i;
+    }
+    if (text.size() > start) lines.push_back(text.substr(start));
+    return lines;
+}
+
+TEST(TextLinesTest, SeparatorsAreFoundAtEveryPositionOfTheWideSteps) {
+    const char *pieces[] = {"\n", "\r\n", "\xC2\x85", "\xE2\x80\xA8", "\xE2\x80\xA9", "\xC2\xA0", "\xE2\x80\xAA",
+                            "\xC3\xA9", "\xE2\x80", "\xC2", "\t", "\v\f"};
+    for (const char *first : pieces) {
+        for (const char *second : pieces) {
+            for (std::size_t offset = 0; offset < 40; ++offset) {
+                const std::string text = std::string(offset, 'a') + first + std::string(offset % 7, 'b') + second + "c";
+                EXPECT_EQ(splitLines(text), referenceLines(text)) << testing::PrintToString(text);
+            }
+        }
+    }
+}
+
 TEST(TextLinesTest, ByteOrderMarkIsRemovedOnlyAtTheStart) {
     EXPECT_EQ(withoutByteOrderMark("\xEF\xBB\xBFtime,lat"), "time,lat");
     EXPECT_EQ(withoutByteOrderMark("time\xEF\xBB\xBF"), "time\xEF\xBB\xBF");
