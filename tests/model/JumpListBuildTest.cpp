@@ -91,8 +91,9 @@ TEST(FileOrder, IsAStrictWeakOrderOverMixedEntries) {
         for (const JumpFileEntry &b : entries) {
             EXPECT_FALSE(fileEntryOrder(a, b) && fileEntryOrder(b, a)) << a.name << " " << b.name;
             for (const JumpFileEntry &c : entries) {
-                if (fileEntryOrder(a, b) && fileEntryOrder(b, c))
+                if (fileEntryOrder(a, b) && fileEntryOrder(b, c)) {
                     EXPECT_TRUE(fileEntryOrder(a, c)) << a.name << " " << b.name << " " << c.name;
+                }
             }
         }
     }
