@@ -24,27 +24,30 @@ Dialog {
         color: Theme.primary
     }
 
-    footer: RowLayout {
-        spacing: 8
+    footer: Control {
+        padding: 12
+        topPadding: 0
 
-        Item {
-            Layout.fillWidth: true
-        }
-        Button {
-            visible: dialog.hasReleaseNotes
-            text: "View Release Notes"
-            highlighted: true
-            onClicked: {
-                Qt.openUrlExternally(dialog.checkResult.releaseNotes);
-                dialog.close();
+        contentItem: RowLayout {
+            spacing: 8
+
+            Item {
+                Layout.fillWidth: true
             }
-        }
-        Button {
-            Layout.rightMargin: 12
-            Layout.bottomMargin: 12
-            text: dialog.hasReleaseNotes ? "Not Now" : "OK"
-            highlighted: !dialog.hasReleaseNotes
-            onClicked: dialog.close()
+            Button {
+                visible: dialog.hasReleaseNotes
+                text: "View Release Notes"
+                highlighted: true
+                onClicked: {
+                    Qt.openUrlExternally(dialog.checkResult.releaseNotes);
+                    dialog.close();
+                }
+            }
+            Button {
+                text: dialog.hasReleaseNotes ? "Not Now" : "OK"
+                highlighted: !dialog.hasReleaseNotes
+                onClicked: dialog.close()
+            }
         }
     }
 }
