@@ -20,7 +20,7 @@ int main(int argc, char *argv[]) {
     // Fusion looks the same everywhere and follows the palette, light or dark.
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
 
-    UpdateChecker updateChecker(*DottedVersion::parse(KORVANTA_VERSION));
+    UpdateChecker updateChecker(DottedVersion::parse(KORVANTA_VERSION).value());
     updateChecker.setFeedAddress(QUrl(QStringLiteral(KORVANTA_UPDATE_FEED_URL)));
 
     QQmlApplicationEngine engine;
