@@ -191,6 +191,15 @@ TEST_F(KorvantaModelFoldersTest, ANewCompanionAfterARemovalTakesTheNextColourEve
     EXPECT_EQ(storedCompanions(), bookmarksOf({anna, cleo, dan}));
 }
 
+TEST_F(KorvantaModelFoldersTest, TheSeventhJumperTakesWhiteAgain) {
+    start().openFolder(me);
+    for (const char *name : {"a", "b", "c", "d", "e", "f"})
+        model().addCompanionFolder(QString("/jumps/") + name);
+    std::vector<Color> palette(jumperColors.begin(), jumperColors.end());
+    palette.push_back(white);
+    EXPECT_EQ(colors(), palette);
+}
+
 TEST_F(KorvantaModelFoldersTest, RemovingTheUserChangesNothingAnUnknownIdStillRewritesAndRebuilds) {
     storeBookmarks(me, {anna});
     start().restoreSavedFolders();

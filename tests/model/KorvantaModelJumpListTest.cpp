@@ -118,6 +118,23 @@ TEST_F(KorvantaModelJumpListTest, ARebuildReselectsTheShownJumpByItsFileAndReloa
     EXPECT_EQ(model().tracks().size(), 2u);
 }
 
+// Groups compare by id alone: other contents under the same id are stored without a notification.
+TEST_F(KorvantaModelJumpListTest, AGroupWithTheSameIdIsStoredSilently) {
+    start().openFolder(me);
+    executor.runAll();
+    select(group("newer"));
+    QSignalSpy selectedChanged(&model(), &KorvantaModel::selectedGroupChanged);
+    QSignalSpy sidebarChanged(&model(), &KorvantaModel::sidebarSelectionChanged);
+
+    JumpGroup changed = group("newer");
+    changed.companionEntries.push_back(group("older").primaryEntry);
+    model().setSelectedGroup(changed);
+    model().setSidebarSelection(SidebarSelection::jumpGroup(changed));
+    EXPECT_EQ(selectedChanged.count(), 0);
+    EXPECT_EQ(sidebarChanged.count(), 0);
+    EXPECT_EQ(model().selectedGroup()->companionEntries.size(), 1u) << "the new contents are stored";
+}
+
 TEST_F(KorvantaModelJumpListTest, BehindTheOverviewARebuildUpdatesTheSelectedGroupWithoutLoading) {
     start().openFolder(me);
     executor.runAll();

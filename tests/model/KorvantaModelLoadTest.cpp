@@ -125,6 +125,8 @@ TEST_F(KorvantaModelLoadTest, AFailedLoadClearsTheTracksAndTellsWhyTheUsersFileF
     const Case cases[] = {
         {"notes", [] {}, "Invalid FlySight CSV format"},
         {"third", [&] { QFile::remove(me + "/third.csv"); }, missingText.toStdString()},
+        // Another main folder was opened and its list is not published yet: the old jump's user is gone.
+        {"second", [&] { model().openFolder(anna); }, "Failed to load jump data"},
     };
     for (const Case &c : cases) {
         select("first");
