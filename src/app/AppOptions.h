@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace korvanta {
+
+// Command-line options for scripted runs (scripts/screenshot, start-up timing); a user starts the app
+// without any.
+struct AppOptions {
+    QString mainFolder;        // opened as the main folder, as if picked in the panel
+    QStringList companions;    // then added as companions, in order
+    std::optional<int> select; // the jump to choose once the list is in, counted from 1
+    QString screenshot;        // save a picture of the window here once loading has ended, then quit
+    std::optional<QSize> size; // the window's size instead of the remembered one
+    bool printTimings = false; // print the times to the first frame and to the jump list
+
+    friend bool operator==(const AppOptions &, const AppOptions &) = default;
+};
+
+// None, with `error` set, when the arguments are not understood.
+std::optional<AppOptions> parseAppOptions(const QStringList &arguments, QString *error);
+
+} // namespace korvanta

@@ -1,0 +1,91 @@
+#include "app/ScriptedRun.h"
+
+#include "content/SelectSidebarItem.h"
+#include "model/KorvantaModel.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <cstdio>
+
+namespace korvanta {
+
+namespace {
+
+constexpr int giveUpAfterMilliseconds = 120'000;
+// Lets the last changes reach the screen (a dialog's opening, a busy indicator stopping) before the
+// picture is taken.
+constexpr int settleMilliseconds = 500;
+
+} // namespace
+
+ScriptedRun::ScriptedRun(AppOptions options, KorvantaModel &model, QQuickWindow &window,
+                         QElapsedTimer sinceStart, QObject *parent)
+    : QObject(parent)
+    , options_(std::move(options))
+    , model_(model)
+    , window_(window)
+    , sinceStart_(sinceStart) {}
+
+bool ScriptedRun::isNeeded(const AppOptions &options) {
+    return !options.mainFolder.isEmpty() || !options.companions.isEmpty() || options.select ||
+           !options.screenshot.isEmpty() || options.printTimings;
+}
+
+void ScriptedRun::start() {
+    connect(&window_, &QQuickWindow::frameSwapped, this, &ScriptedRun::firstFrameShown);
+    connect(&model_, &KorvantaModel::isLoadingChanged, this, &ScriptedRun::loadingChanged);
+    QTimer::singleShot(giveUpAfterMilliseconds, this, [] {
+        std::fputs("korvanta: loading did not end in time\n", stderr);
+        QCoreApplication::exit(2);
+    });
+
+    if (!options_.mainFolder.isEmpty()) model_.openFolder(options_.mainFolder);
+    for (const QString &companion : options_.companions) model_.addCompanionFolder(companion);
+}
+
+void ScriptedRun::firstFrameShown() {
+    if (hasShownFrame_) return;
+    hasShownFrame_ = true;
+    if (options_.printTimings)
+        std::fprintf(stderr, "first frame: %lld ms\n", static_cast<long long>(sinceStart_.elapsed()));
+    if (!model_.isLoading()) loadingChanged();
+}
+
+void ScriptedRun::loadingChanged() {
+    if (model_.isLoading() || !hasShownFrame_) return;
+    if (!hasReportedList_) {
+        hasReportedList_ = true;
+        if (options_.printTimings)
+            std::fprintf(stderr, "jump list: %lld ms, %zu jumps\n",
+                         static_cast<long long>(sinceStart_.elapsed()), model_.jumpGroups().size());
+    }
+    if (options_.select && !hasSelected_) {
+        hasSelected_ = true;
+        const auto index = static_cast<std::size_t>(*options_.select - 1);
+        if (index < model_.jumpGroups().size()) {
+            selectSidebarItem(model_, SidebarSelection::jumpGroup(model_.jumpGroups()[index]));
+            return; // on again when the jump has loaded
+        }
+        std::fprintf(stderr, "korvanta: no jump %d in a list of %zu\n", *options_.select,
+                     model_.jumpGroups().size());
+    }
+    finish();
+}
+
+void ScriptedRun::finish() {
+    if (isFinishing_) return;
+    isFinishing_ = true;
+    if (options_.screenshot.isEmpty()) {
+        if (options_.printTimings) QCoreApplication::quit();
+        return;
+    }
+    QTimer::singleShot(settleMilliseconds, this, &ScriptedRun::capture);
+}
+
+void ScriptedRun::capture() {
+    const bool isSaved = window_.grabWindow().save(options_.screenshot, "PNG");
+    if (!isSaved) std::fprintf(stderr, "korvanta: cannot write %s\n", qPrintable(options_.screenshot));
+    QCoreApplication::exit(isSaved ? 0 : 1);
+}
+
+} // namespace korvanta

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/AppOptions.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QQuickWindow>
+
+namespace korvanta {
+
+class KorvantaModel;
+
+// Carries out the command-line options once the window is up: opens the folders, chooses a jump when
+// asked, waits until loading has ended, then saves the window's picture or prints the start-up times,
+// and quits. Gives up with an error after two minutes.
+class ScriptedRun : public QObject {
+    Q_OBJECT
+public:
+    // `sinceStart` runs from the start of the process.
+    ScriptedRun(AppOptions options, KorvantaModel &model, QQuickWindow &window, QElapsedTimer sinceStart,
+                QObject *parent = nullptr);
+
+    // Whether there is anything to do: without options the app runs as usual.
+    static bool isNeeded(const AppOptions &options);
+
+    void start();
+
+private:
+    void firstFrameShown();
+    void loadingChanged();
+    void finish();
+    void capture();
+
+    AppOptions options_;
+    KorvantaModel &model_;
+    QQuickWindow &window_;
+    QElapsedTimer sinceStart_;
+    bool hasShownFrame_ = false;
+    bool hasReportedList_ = false;
+    bool hasSelected_ = false;
+    bool isFinishing_ = false;
+};
+
+} // namespace korvanta

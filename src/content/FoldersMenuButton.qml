@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Controls
+import Korvanta.Content
+
+// The sidebar's "Folders" menu. The button never takes the keyboard focus, so the window's keys keep
+// working after it was clicked.
+ToolButton {
+    id: button
+
+    required property ContentController controller
+
+    signal menuClosed()
+
+    objectName: "foldersButton"
+    focusPolicy: Qt.NoFocus
+    display: AbstractButton.TextBesideIcon
+    text: "Folders"
+    font: Theme.body
+    icon.source: Theme.icon("folder-plus")
+    icon.width: 16
+    icon.height: 16
+    onClicked: menu.open()
+
+    Menu {
+        id: menu
+        objectName: "foldersMenu"
+        y: button.height
+
+        onClosed: button.menuClosed()
+
+        MenuItem {
+            text: "Open Folder..."
+            icon.source: Theme.icon("folder")
+            onTriggered: button.controller.showOpenFolderPanel()
+        }
+        MenuItem {
+            text: "Add Companion Folder..."
+            icon.source: Theme.icon("person-plus")
+            onTriggered: button.controller.showAddCompanionPanel()
+        }
+        MenuSeparator {}
+        MenuItem {
+            text: "Refresh"
+            icon.source: Theme.icon("refresh")
+            enabled: button.controller.isRefreshEnabled
+            onTriggered: button.controller.refresh()
+        }
+        MenuSeparator {
+            id: removeDivider
+            visible: button.controller.removeItems.length > 0
+            height: visible ? implicitHeight : 0
+        }
+        Instantiator {
+            model: button.controller.removeItems
+
+            MenuItem {
+                required property var modelData
+                text: modelData.text
+                icon.source: Theme.icon("person-minus")
+                onTriggered: button.controller.removeCompanion(modelData.jumperID)
+            }
+            onObjectAdded: (index, item) => menu.insertItem(menu.count, item)
+            onObjectRemoved: (index, item) => menu.removeItem(item)
+        }
+    }
+}

@@ -1,0 +1,139 @@
+#include "content/SidebarListModel.h"
+
+#include "content/SelectSidebarItem.h"
+#include "model/KorvantaModel.h"
+#include "model/QmlForms.h"
+
+#include <QDateTime>
+
+namespace korvanta {
+
+namespace {
+
+QString kindName(SidebarRow::Kind kind) {
+    switch (kind) {
+    case SidebarRow::Kind::overview:
+        return QStringLiteral("overview");
+    case SidebarRow::Kind::sectionHeader:
+        return QStringLiteral("sectionHeader");
+    case SidebarRow::Kind::filteredDayButton:
+        return QStringLiteral("filteredDayButton");
+    case SidebarRow::Kind::jump:
+        break;
+    }
+    return QStringLiteral("jump");
+}
+
+} // namespace
+
+SidebarListModel::SidebarListModel(QObject *parent)
+    : QAbstractListModel(parent)
+    , now_([] { return instantOf(QDateTime::currentDateTimeUtc()); }) {}
+
+void SidebarListModel::setModel(KorvantaModel *model) {
+    if (model_ == model) return;
+    if (model_) disconnect(model_, nullptr, this, nullptr);
+    model_ = model;
+    if (model_) {
+        for (auto changed : {&KorvantaModel::jumpGroupsChanged, &KorvantaModel::jumpersChanged,
+                             &KorvantaModel::overviewSelectedDayChanged})
+            connect(model_, changed, this, &SidebarListModel::rebuild);
+        connect(model_, &KorvantaModel::sidebarSelectionChanged, this, &SidebarListModel::markSelection);
+        connect(model_, &KorvantaModel::jumpGroupsChanged, this,
+                &SidebarListModel::showsLoadingPlaceholderChanged);
+        connect(model_, &KorvantaModel::isLoadingChanged, this,
+                &SidebarListModel::showsLoadingPlaceholderChanged);
+    }
+    rebuild();
+    emit modelChanged();
+    emit showsLoadingPlaceholderChanged();
+}
+
+bool SidebarListModel::showsLoadingPlaceholder() const {
+    return model_ && model_->jumpGroups().empty() && model_->isLoading();
+}
+
+void SidebarListModel::setClock(std::function<Instant()> now) {
+    now_ = std::move(now);
+    rebuild();
+}
+
+void SidebarListModel::rebuild() {
+    beginResetModel();
+    if (model_) {
+        const DateTexts texts(QLocale(), QTimeZone::systemTimeZone());
+        rows_ = sidebarRows(model_->jumpGroups(), model_->overviewSelectedDay(), model_->jumpers(), now_(),
+                            texts);
+    } else {
+        rows_.clear();
+    }
+    endResetModel();
+}
+
+void SidebarListModel::markSelection() {
+    if (rows_.empty()) return;
+    emit dataChanged(index(0), index(rowCount() - 1), {IsSelectedRole});
+}
+
+bool SidebarListModel::isSelected(const SidebarRow &row) const {
+    const auto &selection = model_->sidebarSelection();
+    if (!selection) return false;
+    switch (row.kind) {
+    case SidebarRow::Kind::overview:
+        return selection->isOverview();
+    case SidebarRow::Kind::jump:
+        return !selection->isOverview() && *selection->group() == *row.group;
+    case SidebarRow::Kind::sectionHeader:
+    case SidebarRow::Kind::filteredDayButton:
+        break;
+    }
+    return false;
+}
+
+int SidebarListModel::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+QVariant SidebarListModel::data(const QModelIndex &index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
+    const SidebarRow &row = rows_[static_cast<std::size_t>(index.row())];
+    switch (role) {
+    case KindRole:
+        return kindName(row.kind);
+    case Qt::DisplayRole:
+    case TitleRole:
+        return row.kind == SidebarRow::Kind::jump ? row.content.title : row.title;
+    case CaptionRole:
+        return row.content.captionParts.join(u' ');
+    case CompanionDotsRole: {
+        QStringList colors;
+        for (Color color : row.content.companionDots) colors.append(colorText(color));
+        return colors;
+    }
+    case IsSelectedRole:
+        return isSelected(row);
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> SidebarListModel::roleNames() const {
+    return {{KindRole, "kind"},
+            {TitleRole, "title"},
+            {CaptionRole, "caption"},
+            {CompanionDotsRole, "companionDots"},
+            {IsSelectedRole, "isSelected"}};
+}
+
+void SidebarListModel::choose(int row) {
+    if (!model_ || row < 0 || row >= rowCount()) return;
+    const SidebarRow &chosen = rows_[static_cast<std::size_t>(row)];
+    if (chosen.kind == SidebarRow::Kind::overview)
+        selectSidebarItem(*model_, SidebarSelection::overview());
+    else if (chosen.kind == SidebarRow::Kind::jump)
+        selectSidebarItem(*model_, SidebarSelection::jumpGroup(*chosen.group));
+    else if (chosen.kind == SidebarRow::Kind::filteredDayButton)
+        model_->selectDay(std::nullopt);
+}
+
+} // namespace korvanta
