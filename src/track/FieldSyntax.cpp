@@ -57,8 +57,8 @@ std::optional<double> parseNumberWithStrtod(std::string_view field) {
     const bool outOfRange = errno == ERANGE;
     errno = savedErrno;
 
-    if (end != text + field.size()) return std::nullopt;         // trailing text, an embedded NUL, or nothing read
-    if (outOfRange && std::isinf(value)) return std::nullopt;    // overflow; an underflow is still a number
+    if (end != text + field.size()) return std::nullopt; // trailing text, an embedded NUL, or nothing read
+    if (outOfRange && std::isinf(value)) return std::nullopt; // overflow; an underflow is still a number
     if (isNanWithPayload(value, field)) return std::nullopt;
     return value;
 }
@@ -67,7 +67,8 @@ std::optional<double> parseNumberWithStrtod(std::string_view field) {
 constexpr double exactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// Appends the run of ASCII digits at `p` to `mantissa` (which wraps after 19 digits); gives the end of the run.
+// Appends the run of ASCII digits at `p` to `mantissa` (which wraps after 19 digits); gives the end of the
+// run.
 const char *appendDigits(const char *p, const char *const end, std::uint64_t &mantissa) {
     for (unsigned digit; p < end && (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9; ++p)
         mantissa = mantissa * 10 + digit;
@@ -112,6 +113,14 @@ const char *readShortDecimal(const char *begin, const char *end, double &value) 
     value = static_cast<double>(mantissa) / exactPowersOfTen[fractionDigits];
     if (negative) value = -value;
     return p;
+}
+
+const char *readShortInteger(const char *begin, const char *end, std::int64_t &value) {
+    std::uint64_t magnitude = 0;
+    const char *const stop = appendDigits(begin, end, magnitude);
+    if (stop == begin || stop - begin > 18) return nullptr;
+    value = static_cast<std::int64_t>(magnitude);
+    return stop;
 }
 
 bool readNumber(std::string_view field, double &value) {

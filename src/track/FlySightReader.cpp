@@ -4,6 +4,7 @@
 #include "track/TextLines.h"
 #include "track/Timestamp.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -14,8 +15,12 @@ namespace korvanta {
 
 namespace {
 
-constexpr std::size_t keyIndex(ColumnKey key) { return static_cast<std::size_t>(key); }
-constexpr std::uint32_t keyBit(ColumnKey key) { return std::uint32_t{1} << keyIndex(key); }
+constexpr std::size_t keyIndex(ColumnKey key) {
+    return static_cast<std::size_t>(key);
+}
+constexpr std::uint32_t keyBit(ColumnKey key) {
+    return std::uint32_t{1} << keyIndex(key);
+}
 
 struct KnownColumn {
     std::string_view name; // as matched: trimmed and lower-cased
@@ -31,15 +36,16 @@ constexpr KnownColumn knownColumns[columnKeyCount] = {
 };
 
 // Every row must give these; a row without any one of them is not a sample.
-constexpr std::uint32_t requiredKeys = keyBit(ColumnKey::time) | keyBit(ColumnKey::lat) | keyBit(ColumnKey::lon) |
-                                       keyBit(ColumnKey::hMSL) | keyBit(ColumnKey::velN) | keyBit(ColumnKey::velE) |
-                                       keyBit(ColumnKey::velD);
+constexpr std::uint32_t requiredKeys =
+    keyBit(ColumnKey::time) | keyBit(ColumnKey::lat) | keyBit(ColumnKey::lon) | keyBit(ColumnKey::hMSL) |
+    keyBit(ColumnKey::velN) | keyBit(ColumnKey::velE) | keyBit(ColumnKey::velD);
 constexpr std::uint32_t integerKeys = keyBit(ColumnKey::gpsFix) | keyBit(ColumnKey::numSV);
 
 // The header must name these. velN and velE are required of every row but not of the header, so a header
 // without them gives no samples rather than an invalid format.
 bool hasRequiredColumns(const ColumnIndex &index) {
-    for (const ColumnKey key : {ColumnKey::time, ColumnKey::lat, ColumnKey::lon, ColumnKey::hMSL, ColumnKey::velD})
+    for (const ColumnKey key :
+         {ColumnKey::time, ColumnKey::lat, ColumnKey::lon, ColumnKey::hMSL, ColumnKey::velD})
         if (!index.contains(key)) return false;
     return true;
 }
@@ -71,7 +77,9 @@ void takeField(ColumnKey key, std::string_view field, RowValues &row, TimestampP
     }
 }
 
-bool hasRequiredValues(const RowValues &row) { return (row.readKeys & requiredKeys) == requiredKeys; }
+bool hasRequiredValues(const RowValues &row) {
+    return (row.readKeys & requiredKeys) == requiredKeys;
+}
 
 // The sample of a row whose fields have all been taken and that has its required values.
 void fillSample(const RowValues &row, FlySightDataPoint &sample) {
@@ -108,14 +116,56 @@ const char *findComma(const char *p, const char *const end) {
         const std::uint64_t commas = ~(((x & lowBits) + lowBits) | x) & ~lowBits;
         if (commas != 0) return p + std::countr_zero(commas) / 8;
     }
-    while (p < end && *p != ',')
-        ++p;
+    while (p < end && *p != ',') ++p;
     return p;
 }
 
-// The rows of one file, read in a single pass over each row: the key of each field position, then for each
-// row a walk over its fields that reads the known ones and steps over the rest. The result is the one that
-// splitting the row with splitFields and reading it with parseDataRow gives.
+bool fillsField(const char *stop, const char *end) {
+    return stop != nullptr && (stop == end || *stop == ',');
+}
+
+// The whole rule for a number field that is not in the short form; `number` is left alone when it fails.
+[[gnu::noinline]] bool readFiniteNumber(std::string_view field, double &number) {
+    double value;
+    if (!readNumber(field, value) || !std::isfinite(value)) return false;
+    number = value;
+    return true;
+}
+
+// The number field at `p`: its end, or null when it is not a finite number.
+const char *readRequiredNumber(const char *p, const char *end, double &number) {
+    const char *const stop = readShortDecimal(p, end, number);
+    if (fillsField(stop, end)) return stop;
+    const char *const fieldEnd = findComma(p, end);
+    return readFiniteNumber({p, static_cast<std::size_t>(fieldEnd - p)}, number) ? fieldEnd : nullptr;
+}
+
+// The number field at `p`, 0 when it is not a finite number: its end.
+const char *readOptionalNumber(const char *p, const char *end, double &number) {
+    const char *const stop = readShortDecimal(p, end, number);
+    if (fillsField(stop, end)) return stop;
+    const char *const fieldEnd = findComma(p, end);
+    if (!readFiniteNumber({p, static_cast<std::size_t>(fieldEnd - p)}, number)) number = 0;
+    return fieldEnd;
+}
+
+// The integer field at `p`, `integer` left alone when it is not an integer: its end.
+const char *readOptionalInteger(const char *p, const char *end, std::int64_t &integer) {
+    std::int64_t value;
+    const char *const stop = readShortInteger(p, end, value);
+    if (fillsField(stop, end)) {
+        integer = value;
+        return stop;
+    }
+    const char *const fieldEnd = findComma(p, end);
+    if (const std::optional<std::int64_t> parsed = parseInteger({p, static_cast<std::size_t>(fieldEnd - p)}))
+        integer = *parsed;
+    return fieldEnd;
+}
+
+// The rows of one file, read in a single pass over each row straight into its sample: the key of each field
+// position, then for each row a walk over its fields that reads the known ones and steps over the rest. The
+// result is the one that splitting the row with splitFields and reading it with parseDataRow gives.
 class RowReader {
 public:
     explicit RowReader(const ColumnIndex &index) {
@@ -125,50 +175,87 @@ public:
                 keys_[*position] = static_cast<std::uint8_t>(k);
             }
         }
+        // A required field that fails ends the row at once, so a row that reaches past the last required
+        // position has them all; without one of them in the header no row does.
+        for (std::size_t k = 0; k < columnKeyCount; ++k) {
+            if (!(keyBit(static_cast<ColumnKey>(k)) & requiredKeys)) continue;
+            if (const std::optional<std::size_t> &position = index.positions[k])
+                requiredFieldCount_ = std::max(requiredFieldCount_, *position + 1);
+            else
+                requiredFieldCount_ = SIZE_MAX;
+        }
     }
 
     // Appends the sample of `row`, if it gives one.
     void append(std::string_view row, std::vector<FlySightDataPoint> &samples) {
-        RowValues values;
-        if (read(row, values) && hasRequiredValues(values)) fillSample(values, samples.emplace_back());
+        FlySightDataPoint &sample = samples.emplace_back();
+        if (read(row, sample))
+            sample.id = Uuid::random();
+        else
+            samples.pop_back();
     }
 
 private:
     static constexpr std::uint8_t noKey = 0xFF;
 
-    // Takes the fields of `row` in order; false as soon as a required one fails.
-    bool read(std::string_view row, RowValues &values) {
+    // Takes the fields of `row` in order into `sample`, which holds the defaults; false as soon as a
+    // required one fails, or when the row is too short for them.
+    bool read(std::string_view row, FlySightDataPoint &sample) {
         const char *p = row.data();
         const char *const end = p + row.size();
-        for (std::size_t position = 0; position < keys_.size(); ++position) {
-            const std::uint8_t k = keys_[position];
-            const auto key = static_cast<ColumnKey>(k);
-            const char *fieldEnd = nullptr;
-            if (k == noKey) {
-                fieldEnd = findComma(p, end);
-            } else if (!(keyBit(key) & integerKeys) && key != ColumnKey::time) {
-                // Numbers: the short form read in place when it fills the field, else the whole rule.
-                double &number = values.numbers[k];
-                const char *stop = readShortDecimal(p, end, number);
-                if (stop != nullptr && (stop == end || *stop == ',')) {
-                    fieldEnd = stop;
-                    values.readKeys |= keyBit(key);
-                } else {
-                    fieldEnd = findComma(p, end);
-                    takeField(key, {p, static_cast<std::size_t>(fieldEnd - p)}, values, parseTime_);
-                }
-            } else {
-                fieldEnd = findComma(p, end);
-                takeField(key, {p, static_cast<std::size_t>(fieldEnd - p)}, values, parseTime_);
-            }
-            if (k != noKey && (keyBit(key) & requiredKeys) && !(values.readKeys & keyBit(key))) return false;
+        std::size_t fieldCount = 0;
+        while (fieldCount < keys_.size()) {
+            const char *const fieldEnd = readField(keys_[fieldCount], p, end, sample);
+            if (fieldEnd == nullptr) return false;
+            ++fieldCount;
             if (fieldEnd == end) break; // the row has no more fields
             p = fieldEnd + 1;
         }
-        return true;
+        return fieldCount >= requiredFieldCount_;
+    }
+
+    // The field at `p` by the rule of its column: its end, or null when a required one fails.
+    const char *readField(std::uint8_t key, const char *p, const char *end, FlySightDataPoint &sample) {
+        switch (static_cast<ColumnKey>(key)) {
+        case ColumnKey::time: {
+            const char *const fieldEnd = findComma(p, end);
+            const std::optional<Instant> time = parseTime_({p, static_cast<std::size_t>(fieldEnd - p)});
+            if (!time) return nullptr;
+            sample.time = *time;
+            return fieldEnd;
+        }
+        case ColumnKey::lat:
+            return readRequiredNumber(p, end, sample.coordinate.latitude);
+        case ColumnKey::lon:
+            return readRequiredNumber(p, end, sample.coordinate.longitude);
+        case ColumnKey::hMSL:
+            return readRequiredNumber(p, end, sample.altitudeMSL);
+        case ColumnKey::velN:
+            return readRequiredNumber(p, end, sample.velocityNorth);
+        case ColumnKey::velE:
+            return readRequiredNumber(p, end, sample.velocityEast);
+        case ColumnKey::velD:
+            return readRequiredNumber(p, end, sample.velocityDown);
+        case ColumnKey::hAcc:
+            return readOptionalNumber(p, end, sample.horizontalAccuracy);
+        case ColumnKey::vAcc:
+            return readOptionalNumber(p, end, sample.verticalAccuracy);
+        case ColumnKey::sAcc:
+            return readOptionalNumber(p, end, sample.speedAccuracy);
+        case ColumnKey::gpsFix:
+            return readOptionalInteger(p, end, sample.gpsFix);
+        case ColumnKey::numSV:
+            return readOptionalInteger(p, end, sample.numSatellites);
+        case ColumnKey::heading:
+            return readOptionalNumber(p, end, sample.heading);
+        case ColumnKey::headAcc:
+            return readOptionalNumber(p, end, sample.headingAccuracy);
+        }
+        return findComma(p, end); // a column the reader does not know
     }
 
     std::vector<std::uint8_t> keys_; // by field position: the index of its key, or noKey
+    std::size_t requiredFieldCount_ = 0;
     TimestampParser parseTime_;
 };
 
@@ -208,7 +295,8 @@ std::vector<FlySightDataPoint> parseTaggedLayout(const std::vector<std::string_v
     RowReader reader(index);
     std::vector<FlySightDataPoint> samples;
     samples.reserve(lines.size() - dataLine - 1);
-    for (std::size_t i = dataLine + 1; i < lines.size(); ++i) // other sensors' rows and $COL lines are ignored
+    for (std::size_t i = dataLine + 1; i < lines.size();
+         ++i) // other sensors' rows and $COL lines are ignored
         if (lines[i].starts_with(rowPrefix)) reader.append(lines[i].substr(rowPrefix.size()), samples);
     return samples;
 }
