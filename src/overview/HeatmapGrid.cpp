@@ -66,4 +66,11 @@ HeatmapGrid heatmapGrid(const JumpsPerDay &jumpsPerDay, const OverviewCalendar &
     return grid;
 }
 
+std::optional<HeatmapCell> cellOfDay(const HeatmapGrid &grid, QDate day) {
+    if (grid.weeks.empty() || !day.isValid()) return std::nullopt;
+    const qint64 offset = grid.weeks.front().weekStart.daysTo(day);
+    if (offset < 0 || offset >= static_cast<qint64>(grid.weeks.size()) * 7) return std::nullopt;
+    return HeatmapCell{static_cast<int>(offset / 7), static_cast<int>(offset % 7)};
+}
+
 } // namespace korvanta

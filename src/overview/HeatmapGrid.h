@@ -1,5 +1,6 @@
 #pragma once
 
+#include "overview/HeatmapGeometry.h"
 #include "overview/OverviewCalendar.h"
 #include "overview/OverviewStatistics.h"
 
@@ -7,6 +8,7 @@
 #include <QLocale>
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace korvanta {
@@ -60,5 +62,8 @@ std::vector<int> weeklyCounts(const std::vector<HeatmapWeek> &weeks);
 
 HeatmapGrid heatmapGrid(const JumpsPerDay &jumpsPerDay, const OverviewCalendar &calendar,
                         const QLocale &locale);
+
+// The cell that shows `day` (the selected day's outline goes there); none when the grid does not hold it.
+std::optional<HeatmapCell> cellOfDay(const HeatmapGrid &grid, QDate day);
 
 } // namespace korvanta

@@ -87,3 +87,14 @@ TEST(HeatmapGrid, LabelsAcrossAYearInTheLocale) {
     EXPECT_THAT(grid.monthLabels, ElementsAre(MonthLabel{0, u"нояб."_qs}, MonthLabel{2, u"дек."_qs},
                                               MonthLabel{7, u"янв."_qs}));
 }
+
+TEST(HeatmapGrid, CellOfADayOnlyInsideTheGrid) {
+    const HeatmapGrid grid = gridOf({{QDate(2026, 3, 20), 1}, {QDate(2026, 4, 9), 1}});
+    EXPECT_EQ(cellOfDay(grid, QDate(2026, 3, 16)), (HeatmapCell{0, 0}));
+    EXPECT_EQ(cellOfDay(grid, QDate(2026, 3, 20)), (HeatmapCell{0, 4}));
+    EXPECT_EQ(cellOfDay(grid, QDate(2026, 4, 12)), (HeatmapCell{3, 6}));
+    EXPECT_EQ(cellOfDay(grid, QDate(2026, 3, 15)), std::nullopt);
+    EXPECT_EQ(cellOfDay(grid, QDate(2026, 4, 13)), std::nullopt);
+    EXPECT_EQ(cellOfDay(grid, QDate()), std::nullopt);
+    EXPECT_EQ(cellOfDay(gridOf({}), QDate(2026, 3, 20)), std::nullopt);
+}
