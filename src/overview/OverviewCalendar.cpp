@@ -1,5 +1,6 @@
 #include "overview/OverviewCalendar.h"
 
+#include <QDateTime>
 #include <limits>
 #include <utility>
 

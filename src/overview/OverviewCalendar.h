@@ -3,7 +3,6 @@
 #include "track/Instant.h"
 
 #include <QDate>
-#include <QDateTime>
 #include <QLocale>
 #include <QTimeZone>
 #include <cstdint>
