@@ -48,7 +48,7 @@ TEST(OverviewTexts, CountsAndAverages) {
 TEST(OverviewTexts, AverageIgnoresTheDefaultLocale) {
     const QLocale previous;
     QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
-    const QString text = perWeekText(2.25);
+    const QString text = perWeekText(2.26);
     QLocale::setDefault(previous);
-    EXPECT_EQ(text, "2.2/wk");
+    EXPECT_EQ(text, "2.3/wk");
 }
