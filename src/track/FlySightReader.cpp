@@ -134,7 +134,7 @@ bool fillsField(const char *stop, const char *end) {
 
 // The number field at `p`: its end, or null when it is not a finite number.
 const char *readRequiredNumber(const char *p, const char *end, double &number) {
-    const char *const stop = readShortDecimal(p, end, number);
+    const char *const stop = readShortDecimalBeforeStop(p, number);
     if (fillsField(stop, end)) return stop;
     const char *const fieldEnd = findComma(p, end);
     return readFiniteNumber({p, static_cast<std::size_t>(fieldEnd - p)}, number) ? fieldEnd : nullptr;
@@ -142,7 +142,7 @@ const char *readRequiredNumber(const char *p, const char *end, double &number) {
 
 // The number field at `p`, 0 when it is not a finite number: its end.
 const char *readOptionalNumber(const char *p, const char *end, double &number) {
-    const char *const stop = readShortDecimal(p, end, number);
+    const char *const stop = readShortDecimalBeforeStop(p, number);
     if (fillsField(stop, end)) return stop;
     const char *const fieldEnd = findComma(p, end);
     if (!readFiniteNumber({p, static_cast<std::size_t>(fieldEnd - p)}, number)) number = 0;
@@ -152,7 +152,7 @@ const char *readOptionalNumber(const char *p, const char *end, double &number) {
 // The integer field at `p`, `integer` left alone when it is not an integer: its end.
 const char *readOptionalInteger(const char *p, const char *end, std::int64_t &integer) {
     std::int64_t value;
-    const char *const stop = readShortInteger(p, end, value);
+    const char *const stop = readShortIntegerBeforeStop(p, value);
     if (fillsField(stop, end)) {
         integer = value;
         return stop;
@@ -168,7 +168,9 @@ const char *readOptionalInteger(const char *p, const char *end, std::int64_t &in
 // result is the one that splitting the row with splitFields and reading it with parseDataRow gives.
 class RowReader {
 public:
-    explicit RowReader(const ColumnIndex &index) {
+    // `text` holds every row to be read.
+    RowReader(const ColumnIndex &index, std::string_view text)
+        : textEnd_(text.data() + text.size()) {
         for (std::size_t k = 0; k < columnKeyCount; ++k) {
             if (const std::optional<std::size_t> &position = index.positions[k]) {
                 if (*position >= keys_.size()) keys_.resize(*position + 1, noKey);
@@ -188,15 +190,27 @@ public:
 
     // Appends the sample of `row`, if it gives one.
     void append(std::string_view row, std::vector<FlySightDataPoint> &samples) {
+        // The short forms read on to the first byte of the line end after the row; the last line of a text
+        // that ends without one is read from a copy that has it.
+        if (row.data() + row.size() == textEnd_) {
+            const std::string ended = std::string(row) + '\n';
+            appendEnded({ended.data(), row.size()}, samples);
+        } else {
+            appendEnded(row, samples);
+        }
+    }
+
+private:
+    static constexpr std::uint8_t noKey = 0xFF;
+
+    // Appends the sample of `row`, which a line end follows.
+    void appendEnded(std::string_view row, std::vector<FlySightDataPoint> &samples) {
         FlySightDataPoint &sample = samples.emplace_back();
         if (read(row, sample))
             sample.id = Uuid::random();
         else
             samples.pop_back();
     }
-
-private:
-    static constexpr std::uint8_t noKey = 0xFF;
 
     // Takes the fields of `row` in order into `sample`, which holds the defaults; false as soon as a
     // required one fails, or when the row is too short for them.
@@ -257,15 +271,17 @@ private:
     std::vector<std::uint8_t> keys_; // by field position: the index of its key, or noKey
     std::size_t requiredFieldCount_ = 0;
     TimestampParser parseTime_;
+    const char *textEnd_;
 };
 
-std::vector<FlySightDataPoint> parsePlainLayout(const std::vector<std::string_view> &lines) {
+std::vector<FlySightDataPoint> parsePlainLayout(std::string_view text,
+                                                const std::vector<std::string_view> &lines) {
     std::vector<std::string_view> names;
     splitFields(lines[0], names);
     const ColumnIndex index = buildColumnIndex(names);
     if (!hasRequiredColumns(index)) throw FlySightParseError(FlySightParseError::invalidFormat);
 
-    RowReader reader(index);
+    RowReader reader(index, text);
     std::vector<FlySightDataPoint> samples;
     samples.reserve(lines.size() - 2);
     for (std::size_t i = 2; i < lines.size(); ++i) // line 2, the units row, is skipped unread
@@ -273,7 +289,8 @@ std::vector<FlySightDataPoint> parsePlainLayout(const std::vector<std::string_vi
     return samples;
 }
 
-std::vector<FlySightDataPoint> parseTaggedLayout(const std::vector<std::string_view> &lines) {
+std::vector<FlySightDataPoint> parseTaggedLayout(std::string_view text,
+                                                 const std::vector<std::string_view> &lines) {
     constexpr std::string_view columnsPrefix = "$COL,GNSS,";
     constexpr std::string_view rowPrefix = "$GNSS,";
 
@@ -292,7 +309,7 @@ std::vector<FlySightDataPoint> parseTaggedLayout(const std::vector<std::string_v
     if (dataLine == lines.size() || !hasRequiredColumns(index))
         throw FlySightParseError(FlySightParseError::invalidFormat);
 
-    RowReader reader(index);
+    RowReader reader(index, text);
     std::vector<FlySightDataPoint> samples;
     samples.reserve(lines.size() - dataLine - 1);
     for (std::size_t i = dataLine + 1; i < lines.size();
@@ -304,11 +321,12 @@ std::vector<FlySightDataPoint> parseTaggedLayout(const std::vector<std::string_v
 } // namespace
 
 FlySightFile parseFlySightFile(std::string_view text, std::string fileName) {
-    const std::vector<std::string_view> lines = splitLines(withoutByteOrderMark(text));
+    text = withoutByteOrderMark(text);
+    const std::vector<std::string_view> lines = splitLines(text);
     if (lines.size() < 3) throw FlySightParseError(FlySightParseError::invalidFormat);
 
     std::vector<FlySightDataPoint> samples =
-        lines[0].starts_with("$FLYS") ? parseTaggedLayout(lines) : parsePlainLayout(lines);
+        lines[0].starts_with("$FLYS") ? parseTaggedLayout(text, lines) : parsePlainLayout(text, lines);
     if (samples.empty()) throw FlySightParseError(FlySightParseError::noData);
 
     return FlySightFile{Uuid::random(), std::move(fileName), std::move(samples)};

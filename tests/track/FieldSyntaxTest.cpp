@@ -95,12 +95,32 @@ TEST(FieldSyntaxTest, ShortDecimalFormIsReadInPlaceUpToWhatFollowsIt) {
         EXPECT_EQ(read(text).first, std::nullopt) << text;
 }
 
-TEST(FieldSyntaxTest, ShortIntegerFormIsUpToEighteenDigitsReadInPlace) {
-    const auto read = [](std::string_view text) -> std::pair<std::optional<std::int64_t>, std::size_t> {
+// Rows are read up to the first byte of their line end, with no bound: the forms must stop where the
+// bounded form stops, whatever newline character follows.
+TEST(FieldSyntaxTest, ShortDecimalFormBeforeAStopReadsWhatTheBoundedFormReads) {
+    for (const std::string text :
+         {"28.2200180,-82.1", "-0.5", "5.,x", ".5", "1e3", "9007199254740992", "", "-", ".", "-.", "+5", " 5",
+          "e5", "9007199254740993", "12345678901234567890", "0.5-1", "12.5.3", "1..2", "--1"}) {
+        for (const char *stop : {"\n", "\r", "\v", "\xC2\x85", "\xE2\x80\xA8"}) {
+            const std::string ended = text + stop;
+            double bounded = 0, beforeStop = 0;
+            const char *const boundedStop = readShortDecimal(text.data(), text.data() + text.size(), bounded);
+            const char *const stopAt = readShortDecimalBeforeStop(ended.data(), beforeStop);
+            ASSERT_EQ(boundedStop == nullptr, stopAt == nullptr) << text;
+            if (boundedStop == nullptr) continue;
+            EXPECT_EQ(boundedStop - text.data(), stopAt - ended.data()) << text;
+            EXPECT_EQ(bounded, beforeStop) << text;
+        }
+    }
+}
+
+TEST(FieldSyntaxTest, ShortIntegerFormIsUpToEighteenDigitsBeforeAStop) {
+    const auto read = [](const std::string &text) -> std::pair<std::optional<std::int64_t>, std::size_t> {
+        const std::string ended = text + "\n";
         std::int64_t value = 0;
-        const char *stop = readShortInteger(text.data(), text.data() + text.size(), value);
+        const char *stop = readShortIntegerBeforeStop(ended.data(), value);
         if (stop == nullptr) return {std::nullopt, 0};
-        return {value, static_cast<std::size_t>(stop - text.data())};
+        return {value, static_cast<std::size_t>(stop - ended.data())};
     };
     EXPECT_EQ(read("12,3"), std::pair(std::optional<std::int64_t>(12), std::size_t{2}));
     EXPECT_EQ(read("007"), std::pair(std::optional<std::int64_t>(7), std::size_t{3}));
