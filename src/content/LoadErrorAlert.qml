@@ -10,22 +10,35 @@ Dialog {
     property string message
 
     anchors.centerIn: Overlay.overlay
+    width: 360
     modal: true
-    title: "Unable to Load Jump Data"
     closePolicy: Popup.CloseOnEscape
+    padding: 20
+    topPadding: 16
+    bottomPadding: 16
+
+    header: Text {
+        topPadding: 20
+        leftPadding: 20
+        rightPadding: 20
+        text: "Unable to Load Jump Data"
+        font: Theme.headline
+        color: Theme.primary
+    }
 
     Text {
-        width: Math.max(260, Math.min(implicitWidth, 360))
+        width: parent.width
         wrapMode: Text.Wrap
         text: dialog.message
         textFormat: Text.PlainText
         font: Theme.body
-        color: Theme.primary
+        color: Theme.secondary
     }
 
     footer: Control {
-        padding: 12
-        topPadding: 0
+        leftPadding: 20
+        rightPadding: 20
+        bottomPadding: 16
 
         contentItem: RowLayout {
             Item {
@@ -33,8 +46,10 @@ Dialog {
             }
             Button {
                 objectName: "alertOkButton"
+                Layout.preferredWidth: 80
                 text: "OK"
                 highlighted: true
+                font: Theme.body
                 onClicked: dialog.close()
             }
         }

@@ -6,11 +6,11 @@
 
 namespace korvanta::testing {
 
-QuickView::QuickView(const QByteArray &qml) {
+QuickView::QuickView(const QByteArray &qml, const QVariantMap &initialProperties) {
     engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQmlComponent component(&engine_);
     component.setData(qml, QUrl(QStringLiteral("qrc:/test/View.qml")));
-    root_.reset(qobject_cast<QQuickItem *>(component.create()));
+    root_.reset(qobject_cast<QQuickItem *>(component.createWithInitialProperties(initialProperties)));
     if (!root_) {
         ADD_FAILURE() << component.errorString().toStdString();
         root_ = std::make_unique<QQuickItem>();

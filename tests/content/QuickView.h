@@ -4,6 +4,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QVariantMap>
 #include <memory>
 
 namespace korvanta::testing {
@@ -13,7 +14,8 @@ namespace korvanta::testing {
 // reach no item.
 class QuickView {
 public:
-    explicit QuickView(const QByteArray &qml);
+    // `initialProperties` are set on the root as it is made, as required properties need.
+    explicit QuickView(const QByteArray &qml, const QVariantMap &initialProperties = {});
     ~QuickView();
 
     QQuickItem &root() const { return *root_; }

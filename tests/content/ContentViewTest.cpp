@@ -1,0 +1,146 @@
+#include "ContentFixture.h"
+#include "FakeFolderPicker.h"
+#include "QuickView.h"
+#include "content/CommandBus.h"
+#include "model/KorvantaModel.h"
+
+#include <QQuickItem>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace korvanta {
+namespace {
+
+constexpr char contentQml[] = R"(
+    import QtQuick
+    import Korvanta.Content
+    ContentView {
+        width: 1000
+        height: 600
+    })";
+
+// The window content on a model with fakes, shown in an offscreen window.
+class ContentViewTest : public ::testing::Test {
+protected:
+    void show() {
+        view = std::make_unique<testing::QuickView>(
+            contentQml, QVariantMap{{"korvantaModel", QVariant::fromValue(&model())},
+                                    {"commandBus", QVariant::fromValue(&bus)},
+                                    {"folderPicker", QVariant::fromValue<QObject *>(&picker)}});
+    }
+    KorvantaModel &model() { return fixture.model(); }
+    QQuickItem *item(const char *name) const { return view->root().findChild<QQuickItem *>(name); }
+    QPoint centreOf(const QQuickItem &item) const {
+        return item.mapToScene(QPointF(item.width() / 2, item.height() / 2)).toPoint();
+    }
+    void click(const QQuickItem &item) {
+        QTest::mouseClick(&view->window(), Qt::LeftButton, {}, centreOf(item));
+    }
+    // A jump that failed to load: the tracks are gone and the message is up.
+    void failALoad() {
+        fixture.model().openFolder(fixture.brokenFolder());
+        fixture.executor.runAll();
+        fixture.model().loadGroup(model().jumpGroups().front());
+        fixture.executor.runAll();
+        ASSERT_TRUE(model().errorMessage());
+    }
+    bool isAlertOpen() const {
+        QObject *controller = view->root().property("controller").value<QObject *>();
+        return controller->property("isAlertShown").toBool() && item("alertOkButton") &&
+               item("alertOkButton")->isVisible();
+    }
+
+    testing::ContentFixture fixture;
+    CommandBus bus;
+    testing::FakeFolderPicker picker;
+    std::unique_ptr<testing::QuickView> view;
+};
+
+TEST_F(ContentViewTest, KeysReachTheModelAfterTheFoldersButtonWasClicked) {
+    fixture.openJumps();
+    show();
+    QQuickItem *button = item("foldersButton");
+    ASSERT_TRUE(button);
+    click(*button);
+    QTest::keyClick(&view->window(), Qt::Key_Escape); // closes the menu
+    QTRY_VERIFY(!item("foldersMenu") || !item("foldersMenu")->isVisible());
+
+    QTest::keyClick(&view->window(), Qt::Key_Down); // from the overview to the first jump
+    EXPECT_EQ(model().selectedGroup(), model().jumpGroups().front());
+    fixture.executor.runAll();
+    QTest::keyClick(&view->window(), Qt::Key_Down);
+    EXPECT_EQ(model().selectedGroup(), model().jumpGroups()[1]);
+    fixture.executor.runAll();
+    const auto zoom = model().activeZoomMode();
+    QTest::keyClick(&view->window(), Qt::Key_Space);
+    EXPECT_NE(model().activeZoomMode(), zoom);
+    QTest::keyClick(&view->window(), Qt::Key_Up);
+    EXPECT_EQ(model().selectedGroup(), model().jumpGroups().front());
+}
+
+TEST_F(ContentViewTest, PickingAJumpInTheSidebarLoadsIt) {
+    fixture.openJumps();
+    show();
+    QQuickItem *list = item("sidebarList");
+    ASSERT_TRUE(list);
+    // The third row is the first jump, under the "Overview" entry and its day's header.
+    const QPoint firstJump =
+        list->mapToScene(QPointF(list->width() / 2, 0)).toPoint() + QPoint(0, 30 + 28 + 22);
+    QTest::mouseClick(&view->window(), Qt::LeftButton, {}, firstJump);
+    ASSERT_EQ(model().selectedGroup(), model().jumpGroups().front());
+    EXPECT_TRUE(model().isLoading());
+    fixture.executor.runAll();
+    ASSERT_EQ(model().tracks().size(), 1u);
+    EXPECT_EQ(model().tracks().front().file().fileName, "day2-1400");
+}
+
+TEST_F(ContentViewTest, TheAlertOpensOnAFailedLoadAndOkOrEscapeClearsTheMessage) {
+    show();
+    failALoad();
+    QTRY_VERIFY(isAlertOpen());
+    click(*item("alertOkButton"));
+    EXPECT_FALSE(model().errorMessage());
+    QTRY_VERIFY(!isAlertOpen());
+
+    failALoad();
+    QTRY_VERIFY(isAlertOpen());
+    QTest::keyClick(&view->window(), Qt::Key_Escape);
+    EXPECT_FALSE(model().errorMessage());
+    QTRY_VERIFY(!isAlertOpen());
+}
+
+TEST_F(ContentViewTest, PanelsOpenOnePerRequestAndACancelChangesNothing) {
+    show();
+    picker.whileOpen = [this] { bus.post(CommandBus::Command::OpenFolder); }; // a second request meanwhile
+    bus.post(CommandBus::Command::OpenFolder);
+    ASSERT_EQ(picker.requests.size(), 1u);
+    EXPECT_EQ(picker.requests[0], FolderPanel::openFolder);
+    EXPECT_TRUE(model().jumpers().empty());
+    EXPECT_EQ(model().jumpGroupsRevision(), 0);
+    EXPECT_EQ(fixture.settings.writes().size(), 0);
+
+    picker.whileOpen = nullptr;
+    picker.answer = fixture.folder("me");
+    bus.post(CommandBus::Command::OpenFolder);
+    fixture.executor.runAll();
+    ASSERT_EQ(model().jumpers().size(), 1u);
+    picker.answer = fixture.folder("buddy");
+    bus.post(CommandBus::Command::AddCompanionFolder);
+    EXPECT_EQ(picker.requests.back(), FolderPanel::addCompanion);
+    EXPECT_EQ(model().jumpers().size(), 2u);
+}
+
+TEST_F(ContentViewTest, TheWelcomeButtonOpensTheOpenFolderPanel) {
+    show();
+    QQuickItem *welcome = nullptr;
+    for (QQuickItem *candidate : view->root().findChildren<QQuickItem *>())
+        if (candidate->property("text").toString() == "Open Jumps Folder..." && candidate->isVisible())
+            welcome = candidate;
+    ASSERT_TRUE(welcome);
+    click(*welcome);
+    ASSERT_EQ(picker.requests.size(), 1u);
+    EXPECT_EQ(picker.requests[0], FolderPanel::openFolder);
+}
+
+} // namespace
+} // namespace korvanta
