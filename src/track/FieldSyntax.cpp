@@ -1,5 +1,7 @@
 #include "track/FieldSyntax.h"
 
+#include "track/ShortNumberForms.h"
+
 #include <cerrno>
 #include <charconv>
 #include <clocale>
@@ -63,48 +65,6 @@ std::optional<double> parseNumberWithStrtod(std::string_view field) {
     return value;
 }
 
-// Powers of ten that a double holds exactly.
-constexpr double exactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// Appends the run of ASCII digits at `p` to `mantissa` (which wraps after 19 digits); gives the end of the
-// run. `within(q)` says whether q may still hold a byte of the run.
-template <typename Within>
-const char *appendDigits(const char *p, Within within, std::uint64_t &mantissa) {
-    for (unsigned digit; within(p) && (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9; ++p)
-        mantissa = mantissa * 10 + digit;
-    return p;
-}
-
-// readShortDecimal with the bound of the text given by `within`, as for appendDigits.
-template <typename Within>
-const char *readShortDecimalForm(const char *p, Within within, double &value) {
-    const bool negative = within(p) && *p == '-';
-    if (negative) ++p;
-    const char *const integerStart = p;
-    std::uint64_t mantissa = 0;
-    p = appendDigits(p, within, mantissa);
-    const std::ptrdiff_t integerDigits = p - integerStart;
-    std::ptrdiff_t fractionDigits = 0;
-    if (within(p) && *p == '.') {
-        const char *const fractionStart = ++p;
-        p = appendDigits(p, within, mantissa);
-        fractionDigits = p - fractionStart;
-    }
-    const std::ptrdiff_t digitCount = integerDigits + fractionDigits;
-    // Within these bounds the digits make an exact double and so does the power of ten, and their quotient
-    // is the correctly rounded value, the same double std::from_chars and strtod give (Clinger's fast path).
-    if (digitCount == 0 || digitCount > 19 || mantissa > (std::uint64_t{1} << 53)) return nullptr;
-    value = static_cast<double>(mantissa) / exactPowersOfTen[fractionDigits];
-    if (negative) value = -value;
-    return p;
-}
-
-// A stop byte ends every run, so no bound needs testing.
-constexpr bool beforeStop(const char *) {
-    return true;
-}
-
 // Every form but the short decimal one.
 [[gnu::noinline]] std::optional<double> parseOtherNumber(std::string_view field) {
     double value = 0;
@@ -122,20 +82,8 @@ constexpr bool beforeStop(const char *) {
 } // namespace
 
 const char *readShortDecimal(const char *begin, const char *end, double &value) {
-    return readShortDecimalForm(
+    return shortForms::readDecimal(
         begin, [end](const char *p) { return p < end; }, value);
-}
-
-const char *readShortDecimalBeforeStop(const char *begin, double &value) {
-    return readShortDecimalForm(begin, beforeStop, value);
-}
-
-const char *readShortIntegerBeforeStop(const char *begin, std::int64_t &value) {
-    std::uint64_t magnitude = 0;
-    const char *const stop = appendDigits(begin, beforeStop, magnitude);
-    if (stop == begin || stop - begin > 18) return nullptr;
-    value = static_cast<std::int64_t>(magnitude);
-    return stop;
 }
 
 bool readNumber(std::string_view field, double &value) {

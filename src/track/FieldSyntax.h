@@ -18,15 +18,6 @@ bool readNumber(std::string_view field, double &value);
 // form fills the whole field; when something else follows it, parseNumber on the whole field decides.
 const char *readShortDecimal(const char *begin, const char *end, double &value);
 
-// The two short forms for the fields of a row in the text of a file, where a line end follows the row: the
-// text from `begin` must run on to a stop byte, one that is none of '0'..'9', '.' and '-' (the first byte of
-// a newline character never is), so the bytes are read with no bound to test. The form stops at or before
-// that byte.
-const char *readShortDecimalBeforeStop(const char *begin, double &value);
-// 1 to 18 ASCII digits, which always fit 64 bits; parseInteger on the whole field decides when something
-// else follows.
-const char *readShortIntegerBeforeStop(const char *begin, std::int64_t &value);
-
 // An optional '+' or '-' followed by ASCII digits only, fitting 64 bits.
 std::optional<std::int64_t> parseInteger(std::string_view field);
 

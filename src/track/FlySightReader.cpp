@@ -1,6 +1,7 @@
 #include "track/FlySightReader.h"
 
 #include "track/FieldSyntax.h"
+#include "track/ShortNumberForms.h"
 #include "track/TextLines.h"
 #include "track/Timestamp.h"
 
@@ -124,28 +125,42 @@ bool fillsField(const char *stop, const char *end) {
     return stop != nullptr && (stop == end || *stop == ',');
 }
 
-// The whole rule for a number field that is not in the short form; `number` is left alone when it fails.
-[[gnu::noinline]] bool readFiniteNumber(std::string_view field, double &number) {
+// The whole field at `p` read as a number, when it is not in the short form; `number` is left alone when
+// the field is not a finite number. Gives the field's end.
+[[gnu::noinline]] const char *readWholeNumberField(const char *p, const char *end, double &number,
+                                                   bool &isNumber) {
+    const char *const fieldEnd = findComma(p, end);
     double value;
-    if (!readNumber(field, value) || !std::isfinite(value)) return false;
-    number = value;
-    return true;
+    isNumber = readNumber({p, static_cast<std::size_t>(fieldEnd - p)}, value) && std::isfinite(value);
+    if (isNumber) number = value;
+    return fieldEnd;
 }
 
 // The number field at `p`: its end, or null when it is not a finite number.
 const char *readRequiredNumber(const char *p, const char *end, double &number) {
     const char *const stop = readShortDecimalBeforeStop(p, number);
     if (fillsField(stop, end)) return stop;
-    const char *const fieldEnd = findComma(p, end);
-    return readFiniteNumber({p, static_cast<std::size_t>(fieldEnd - p)}, number) ? fieldEnd : nullptr;
+    bool isNumber;
+    const char *const fieldEnd = readWholeNumberField(p, end, number, isNumber);
+    return isNumber ? fieldEnd : nullptr;
 }
 
 // The number field at `p`, 0 when it is not a finite number: its end.
 const char *readOptionalNumber(const char *p, const char *end, double &number) {
     const char *const stop = readShortDecimalBeforeStop(p, number);
     if (fillsField(stop, end)) return stop;
+    bool isNumber;
+    const char *const fieldEnd = readWholeNumberField(p, end, number, isNumber);
+    if (!isNumber) number = 0;
+    return fieldEnd;
+}
+
+// The whole field at `p` read as an integer, when it is not in the short form; `integer` is left alone when
+// the field is not an integer. Gives the field's end.
+[[gnu::noinline]] const char *readWholeIntegerField(const char *p, const char *end, std::int64_t &integer) {
     const char *const fieldEnd = findComma(p, end);
-    if (!readFiniteNumber({p, static_cast<std::size_t>(fieldEnd - p)}, number)) number = 0;
+    if (const std::optional<std::int64_t> parsed = parseInteger({p, static_cast<std::size_t>(fieldEnd - p)}))
+        integer = *parsed;
     return fieldEnd;
 }
 
@@ -153,14 +168,9 @@ const char *readOptionalNumber(const char *p, const char *end, double &number) {
 const char *readOptionalInteger(const char *p, const char *end, std::int64_t &integer) {
     std::int64_t value;
     const char *const stop = readShortIntegerBeforeStop(p, value);
-    if (fillsField(stop, end)) {
-        integer = value;
-        return stop;
-    }
-    const char *const fieldEnd = findComma(p, end);
-    if (const std::optional<std::int64_t> parsed = parseInteger({p, static_cast<std::size_t>(fieldEnd - p)}))
-        integer = *parsed;
-    return fieldEnd;
+    if (!fillsField(stop, end)) return readWholeIntegerField(p, end, integer);
+    integer = value;
+    return stop;
 }
 
 // The rows of one file, read in a single pass over each row straight into its sample: the key of each field

@@ -1,5 +1,7 @@
 #include "track/FieldSyntax.h"
 
+#include "track/ShortNumberForms.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
