@@ -2,15 +2,19 @@
 // loading a jump of four long tracks. The files are generated once into a folder of the system's
 // temporary directory and reused by later runs; timings are with a warm page cache.
 #include "datagen/SyntheticJump.h"
+#include "model/Executor.h"
 #include "model/JumpListBuild.h"
 #include "model/JumpLoad.h"
+#include "model/KorvantaModel.h"
 #include "model/LocalFolderAccess.h"
+#include "model/SettingsStore.h"
 #include "model/TrackFileSearch.h"
 
 #include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -143,6 +147,80 @@ BENCHMARK(loadJump)
     ->ArgName("threads")
     ->Arg(1)
     ->Arg(QThread::idealThreadCount())
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The model's road of a load without an event loop: background work runs inside the request, and its result
+// is held until `publish` runs it, as the main thread would next.
+class InlineExecutor : public Executor {
+public:
+    void runInBackground(std::function<void()> task) override { task(); }
+    void postToMain(std::function<void()> task) override { main_.push_back(std::move(task)); }
+    void publish() {
+        for (auto tasks = std::exchange(main_, {}); auto &task : tasks) task();
+    }
+
+private:
+    std::vector<std::function<void()>> main_;
+};
+
+class BenchSettings : public SettingsStore {
+public:
+    SettingValue value(const QString &key) const override { return values_.value(key); }
+    void setValue(const QString &key, const SettingValue &value) override { values_.insert(key, value); }
+
+private:
+    QHash<QString, SettingValue> values_;
+};
+
+// The four load files as one jump of the user (the first file) and three companions, opened in a model.
+struct LoadedModel {
+    BenchSettings settings;
+    LocalFolderAccess access;
+    InlineExecutor executor;
+    KorvantaModel model{settings, access, executor, QLocale(QLocale::German, QLocale::Germany)};
+    std::vector<JumpGroup> jumps; // each file in turn as the user's, the others as companions
+
+    LoadedModel() {
+        model.openFolder(QString::fromStdString((generatedFolder() / "load").string()));
+        executor.publish();
+        std::vector<JumpFileEntry> entries;
+        for (const JumpGroup &group : model.jumpGroups()) entries.push_back(group.primaryEntry);
+        for (std::size_t first = 0; first < entries.size(); ++first) {
+            JumpGroup jump{.id = Uuid::random(),
+                           .primaryEntry = entries[first],
+                           .companionEntries = {},
+                           .jumpDate = entries[first].jumpDate};
+            for (std::size_t i = 0; i < entries.size(); ++i)
+                if (i != first) jump.companionEntries.push_back(entries[i]);
+            jumps.push_back(std::move(jump));
+        }
+    }
+};
+
+// From the request to the published tracks, reloading the same jump (argument 0: its chart points compare
+// equal, which takes a comparison of every point) or each time another one (1).
+void loadJumpIntoModel(benchmark::State &state) {
+    LoadedModel loaded;
+    QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount());
+    const bool isAnotherJump = state.range(0) != 0;
+    std::size_t next = 0;
+    std::chrono::nanoseconds publishing{0};
+    for (auto _ : state) {
+        loaded.model.loadGroup(loaded.jumps[next]);
+        const auto published = std::chrono::steady_clock::now();
+        loaded.executor.publish();
+        publishing += std::chrono::steady_clock::now() - published;
+        if (isAnotherJump) next = (next + 1) % loaded.jumps.size();
+    }
+    if (loaded.model.tracks().size() != loadTrackCount) state.SkipWithError("the jump did not load");
+    state.counters["mainThreadMs"] = std::chrono::duration<double, std::milli>(publishing).count() /
+                                     static_cast<double>(state.iterations());
+}
+BENCHMARK(loadJumpIntoModel)
+    ->ArgName("anotherJump")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

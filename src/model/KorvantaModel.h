@@ -38,6 +38,7 @@ namespace korvanta {
 
 class Executor;
 class FolderAccess;
+struct ChartDataComparison;
 class SettingsStore;
 
 using JumperAccessMap = std::map<Uuid, std::string>; // jumper id -> the folder whose access was started
@@ -319,6 +320,12 @@ private:
         stored = std::move(value);
         if (isChanged) emit(this->*changed)();
     }
+    // Like `assign`, with the comparison already made.
+    template <typename T>
+    void assignCompared(T &stored, T value, bool isChanged, Signal changed) {
+        stored = std::move(value);
+        if (isChanged) emit(this->*changed)();
+    }
     // For values without equality: every assignment is news.
     template <typename T>
     void replace(T &stored, T value, Signal changed) {
@@ -361,7 +368,7 @@ private:
     void finishEmptyScan(std::int64_t revision);
     void applyScannedGroups(std::int64_t revision, std::vector<JumpGroup> groups);
     void applyLoadedTracks(std::int64_t revision, std::vector<JumpTrack> tracks, DerivedJumpData derived,
-                           std::optional<ZoomMode> zoomMode);
+                           std::optional<ZoomMode> zoomMode, const ChartDataComparison &comparison);
     void applyLoadFailure(std::int64_t revision, std::optional<std::string> message);
     void clearTrackData();
     void selectGroup(const JumpGroup &group);

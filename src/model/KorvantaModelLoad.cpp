@@ -1,3 +1,4 @@
+#include "model/ChartDataComparison.h"
 #include "model/Executor.h"
 #include "model/JumpLoad.h"
 #include "model/KorvantaModel.h"
@@ -24,12 +25,15 @@ void KorvantaModel::loadGroup(const JumpGroup &group) {
     const bool useMetric = useMetric_;
     const bool useAGL = useAGL_;
     const std::optional<ZoomMode> zoomMode = activeZoomMode_;
+    // The points are shared, not copied. Comparing the new chart data with them happens off the main thread.
+    ChartDataComparison comparison{.comparedWith = derived_.chartData, .isEqual = false};
     const std::int64_t revision = incrementLoadRevision();
 
     // The tracks of the previous jump stay until the result arrives.
     executor_.runInBackground([model = QPointer<KorvantaModel>(this), executor = &executor_,
                                access = &folderAccess_, entries = std::move(entries),
-                               jumpers = std::move(jumpers), useMetric, useAGL, zoomMode, revision] {
+                               jumpers = std::move(jumpers), useMetric, useAGL, zoomMode,
+                               comparison = std::move(comparison), revision]() mutable {
         JumpLoadOutcome outcome = loadJumpTracks(entries, jumpers, useMetric, useAGL, *access);
         if (auto *failure = std::get_if<JumpLoadFailure>(&outcome)) {
             executor->postToMain([model, revision, message = std::move(failure->message)] {
@@ -37,10 +41,13 @@ void KorvantaModel::loadGroup(const JumpGroup &group) {
             });
             return;
         }
-        executor->postToMain([model, revision, zoomMode,
-                              jump = std::get<LoadedJump>(std::move(outcome))]() mutable {
+        auto jump = std::get<LoadedJump>(std::move(outcome));
+        comparison.isEqual = equalChartData(jump.derived.chartData, comparison.comparedWith);
+        executor->postToMain([model, revision, zoomMode, jump = std::move(jump),
+                              comparison = std::move(comparison)]() mutable {
             if (model)
-                model->applyLoadedTracks(revision, std::move(jump.tracks), std::move(jump.derived), zoomMode);
+                model->applyLoadedTracks(revision, std::move(jump.tracks), std::move(jump.derived), zoomMode,
+                                         comparison);
         });
     });
 }
@@ -50,10 +57,16 @@ void KorvantaModel::loadGroup(const QString &groupID) {
 }
 
 void KorvantaModel::applyLoadedTracks(std::int64_t revision, std::vector<JumpTrack> tracks,
-                                      DerivedJumpData derived, std::optional<ZoomMode> zoomMode) {
+                                      DerivedJumpData derived, std::optional<ZoomMode> zoomMode,
+                                      const ChartDataComparison &comparison) {
     if (revision != loadRevision_) return;
     setTracks(std::move(tracks));
-    setChartData(std::move(derived.chartData));
+    // The comparison made off the main thread holds while the model still holds the points it compared with.
+    if (sharesChartPoints(comparison.comparedWith, derived_.chartData))
+        assignCompared(derived_.chartData, std::move(derived.chartData), !comparison.isEqual,
+                       &KorvantaModel::chartDataChanged);
+    else
+        setChartData(std::move(derived.chartData));
     setDistanceData(std::move(derived.distanceData));
     setHorizontalDistanceData(std::move(derived.horizontalDistanceData));
     setErrorMessage(std::nullopt);

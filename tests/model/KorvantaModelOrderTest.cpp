@@ -82,6 +82,25 @@ TEST_F(KorvantaModelOrderTest, ALoadedJumpIsPublishedInItsStepsAndOnlyChangedVal
                      "visibleDistanceDataCache", "visibleMapSegments", "cameraUpdateTrigger"}));
 }
 
+// The load compares its chart points with those held when it was requested; when the model holds others by
+// the time it arrives, the comparison is made again with those.
+TEST_F(KorvantaModelOrderTest, AChartComparisonMadeWhileLoadingCountsOnlyForThePointsItComparedWith) {
+    const auto logOfResult = [&] {
+        executor.runBackground();
+        log->take();
+        executor.runMain();
+        return log->take();
+    };
+    loadAndWait("newer");
+    select("newer"); // heights above ground, equal to those held now
+    model().setUseAGL(false);
+    EXPECT_TRUE(logOfResult().contains("chartData")) << "they replace the heights above sea level";
+
+    select("newer");          // heights above sea level, unlike those held now
+    model().setUseAGL(false); // the held points are derived anew, above sea level
+    EXPECT_FALSE(logOfResult().contains("chartData"));
+}
+
 TEST_F(KorvantaModelOrderTest, AFailedLoadClearsEverythingDerivedThenShowsTheError) {
     loadAndWait("newer");
     EXPECT_EQ(
