@@ -242,11 +242,8 @@ private:
     const char *readField(std::uint8_t key, const char *p, const char *end, FlySightDataPoint &sample) {
         switch (static_cast<ColumnKey>(key)) {
         case ColumnKey::time: {
-            const char *const fieldEnd = findComma(p, end);
-            const std::optional<Instant> time = parseTime_({p, static_cast<std::size_t>(fieldEnd - p)});
-            if (!time) return nullptr;
-            sample.time = *time;
-            return fieldEnd;
+            const char *const stop = parseTime_.read(p, end, sample.time);
+            return fillsField(stop, end) ? stop : nullptr;
         }
         case ColumnKey::lat:
             return readRequiredNumber(p, end, sample.coordinate.latitude);

@@ -9,7 +9,9 @@ namespace korvanta {
 
 namespace {
 
-bool isDigit(char c) { return static_cast<unsigned>(c - '0') <= 9; }
+bool isDigit(char c) {
+    return static_cast<unsigned>(c - '0') <= 9;
+}
 
 // The value of the two ASCII digits at `p`, or a value above 99 when one of them is not a digit.
 unsigned twoDigits(const char *p) {
@@ -17,7 +19,9 @@ unsigned twoDigits(const char *p) {
     return tens > 9 || units > 9 ? 1000 : tens * 10 + units;
 }
 
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool isLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int daysInMonth(int year, int month) {
     static constexpr std::array<int, 12> days{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -67,10 +71,14 @@ std::size_t decimalDigitLength(std::string_view text) {
     if (lead < 0x80) return isDigit(text[0]) ? 1 : 0;
     std::size_t length;
     char32_t c;
-    if ((lead & 0xE0) == 0xC0) length = 2, c = lead & 0x1F;
-    else if ((lead & 0xF0) == 0xE0) length = 3, c = lead & 0x0F;
-    else if ((lead & 0xF8) == 0xF0) length = 4, c = lead & 0x07;
-    else return 0;
+    if ((lead & 0xE0) == 0xC0)
+        length = 2, c = lead & 0x1F;
+    else if ((lead & 0xF0) == 0xE0)
+        length = 3, c = lead & 0x0F;
+    else if ((lead & 0xF8) == 0xF0)
+        length = 4, c = lead & 0x07;
+    else
+        return 0;
     if (text.size() < length) return 0;
     for (std::size_t i = 1; i < length; ++i) {
         const auto next = static_cast<unsigned char>(text[i]);
@@ -81,84 +89,95 @@ std::size_t decimalDigitLength(std::string_view text) {
 }
 
 // The form is YYYY-MM-DDTHH:MM:SS[.f]Z or ...±HH:MM, f of 1 to 9 digits (kept to the microsecond, further
-// digits cut off). It is read in two parts: the date and hour, which the rows of a file share for many rows
-// in turn, and the rest.
-constexpr std::size_t hourLength = 13;       // "YYYY-MM-DDTHH"
-constexpr std::size_t shortestLength = 20;   // "YYYY-MM-DDTHH:MM:SSZ"
+// digits cut off). It is read in two parts: the date, hour and minute, which the rows of a file share for
+// many rows in turn, and the rest.
+constexpr std::size_t minuteLength = 16;   // "YYYY-MM-DDTHH:MM"
+constexpr std::size_t shortestLength = 20; // "YYYY-MM-DDTHH:MM:SSZ"
 
-// Seconds from the epoch to the start of the date and hour at `p` (before the zone is applied), or none
-// when they are not a valid date and hour. `p` holds at least hourLength characters.
-std::optional<std::int64_t> hourStart(const char *p) {
-    if (p[4] != '-' || p[7] != '-' || p[10] != 'T') return std::nullopt;
+// Seconds from the epoch to the start of the date, hour and minute at `p` (before the zone is applied), or
+// none when they are not a valid date and time. `p` holds at least minuteLength characters.
+std::optional<std::int64_t> minuteStart(const char *p) {
+    if (p[4] != '-' || p[7] != '-' || p[10] != 'T' || p[13] != ':') return std::nullopt;
     const unsigned century = twoDigits(p), yearOfCentury = twoDigits(p + 2);
-    const unsigned month = twoDigits(p + 5), day = twoDigits(p + 8), hour = twoDigits(p + 11);
-    if (century > 99 || yearOfCentury > 99 || hour > 23) return std::nullopt;
+    const unsigned month = twoDigits(p + 5), day = twoDigits(p + 8);
+    const unsigned hour = twoDigits(p + 11), minute = twoDigits(p + 14);
+    if (century > 99 || yearOfCentury > 99 || hour > 23 || minute > 59) return std::nullopt;
     const int year = static_cast<int>(century * 100 + yearOfCentury);
-    if (month < 1 || month > 12 || day < 1 || static_cast<int>(day) > daysInMonth(year, static_cast<int>(month)))
+    if (month < 1 || month > 12 || day < 1 ||
+        static_cast<int>(day) > daysInMonth(year, static_cast<int>(month)))
         return std::nullopt;
-    return daysFromCivil(year, static_cast<int>(month), static_cast<int>(day)) * 86400 + std::int64_t{hour} * 3600;
+    return daysFromCivil(year, static_cast<int>(month), static_cast<int>(day)) * 86400 +
+           std::int64_t{hour * 3600 + minute * 60};
 }
 
-// The instant of ":MM:SS[.f]" and the zone from `p` to `end`, in the hour that starts `hourSeconds`
-// after the epoch.
-std::optional<Instant> instantInHour(const char *p, const char *const end, std::int64_t hourSeconds) {
-    if (end - p < 7 || p[0] != ':' || p[3] != ':') return std::nullopt;
-    const unsigned minute = twoDigits(p + 1), second = twoDigits(p + 4);
-    if (minute > 59 || second > 59) return std::nullopt;
-    p += 6;
+// The rest of the form from `p`, ":SS[.f]" and the zone, in the minute that starts `minuteSeconds` after the
+// epoch: sets `instant` and gives the position after the form, or null when [p, end) does not start with it.
+const char *readInMinute(const char *p, const char *const end, std::int64_t minuteSeconds, Instant &instant) {
+    if (end - p < 4 || p[0] != ':') return nullptr;
+    const unsigned second = twoDigits(p + 1);
+    if (second > 59) return nullptr;
+    p += 3;
 
     std::int64_t microseconds = 0;
     if (*p == '.') {
         const char *const fractionStart = ++p;
-        while (p < end && isDigit(*p))
-            ++p;
+        std::uint64_t fraction = 0; // wraps only for digit counts that are rejected below
+        for (; p < end && isDigit(*p); ++p) fraction = fraction * 10 + static_cast<unsigned>(*p - '0');
         const std::ptrdiff_t digitCount = p - fractionStart;
-        if (digitCount == 0 || digitCount > 9) return std::nullopt;
-        std::int64_t fraction = 0;
-        for (const char *digit = fractionStart; digit < p; ++digit)
-            fraction = fraction * 10 + (*digit - '0');
+        if (digitCount == 0 || digitCount > 9) return nullptr;
         static constexpr std::int64_t powersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
-        microseconds = digitCount <= 6 ? fraction * powersOfTen[6 - digitCount] : fraction / powersOfTen[digitCount - 6];
+        const auto value = static_cast<std::int64_t>(fraction);
+        microseconds =
+            digitCount <= 6 ? value * powersOfTen[6 - digitCount] : value / powersOfTen[digitCount - 6];
     }
 
     std::int64_t offsetSeconds = 0;
-    if (p == end) return std::nullopt; // no time-zone designator
+    if (p == end) return nullptr; // no time-zone designator
     if (*p == 'Z') {
         ++p;
     } else if (*p == '+' || *p == '-') {
-        if (end - p != 6 || p[3] != ':') return std::nullopt;
+        if (end - p < 6 || p[3] != ':') return nullptr;
         const unsigned offsetHours = twoDigits(p + 1), offsetMinutes = twoDigits(p + 4);
-        if (offsetHours > 23 || offsetMinutes > 59) return std::nullopt;
+        if (offsetHours > 23 || offsetMinutes > 59) return nullptr;
         offsetSeconds = std::int64_t{offsetHours * 3600 + offsetMinutes * 60} * (*p == '-' ? -1 : 1);
         p += 6;
     } else {
-        return std::nullopt;
+        return nullptr;
     }
-    if (p != end) return std::nullopt;
 
-    const std::int64_t seconds = hourSeconds + std::int64_t{minute * 60 + second} - offsetSeconds;
-    return Instant{seconds * 1'000'000 + microseconds};
+    instant = Instant{(minuteSeconds + second - offsetSeconds) * 1'000'000 + microseconds};
+    return p;
 }
 
 } // namespace
 
 std::optional<Instant> parseTimestamp(std::string_view text) {
     if (text.size() < shortestLength) return std::nullopt;
-    const std::optional<std::int64_t> hourSeconds = hourStart(text.data());
-    if (!hourSeconds) return std::nullopt;
-    return instantInHour(text.data() + hourLength, text.data() + text.size(), *hourSeconds);
+    const std::optional<std::int64_t> minuteSeconds = minuteStart(text.data());
+    if (!minuteSeconds) return std::nullopt;
+    const char *const end = text.data() + text.size();
+    Instant instant;
+    if (readInMinute(text.data() + minuteLength, end, *minuteSeconds, instant) != end) return std::nullopt;
+    return instant;
+}
+
+const char *TimestampParser::read(const char *begin, const char *end, Instant &instant) {
+    if (end - begin < static_cast<std::ptrdiff_t>(shortestLength)) return nullptr;
+    if (!hasMinute_ || std::memcmp(begin, minute_, minuteLength) != 0) {
+        const std::optional<std::int64_t> minuteSeconds = minuteStart(begin);
+        if (!minuteSeconds) return nullptr;
+        std::memcpy(minute_, begin, minuteLength);
+        minuteSeconds_ = *minuteSeconds;
+        hasMinute_ = true;
+    }
+    return readInMinute(begin + minuteLength, end, minuteSeconds_, instant);
 }
 
 std::optional<Instant> TimestampParser::operator()(std::string_view text) {
-    if (text.size() < shortestLength) return std::nullopt;
-    if (!hasHour_ || std::memcmp(text.data(), hour_, hourLength) != 0) {
-        const std::optional<std::int64_t> hourSeconds = hourStart(text.data());
-        if (!hourSeconds) return std::nullopt;
-        std::memcpy(hour_, text.data(), hourLength);
-        hourSeconds_ = *hourSeconds;
-        hasHour_ = true;
-    }
-    return instantInHour(text.data() + hourLength, text.data() + text.size(), hourSeconds_);
+    const char *const end = text.data() + text.size();
+    Instant instant;
+    if (read(text.data(), end, instant) != end) return std::nullopt;
+    return instant;
 }
 
 std::optional<Instant> parseTimestampLenient(std::string_view text) {
