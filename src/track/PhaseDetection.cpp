@@ -157,7 +157,7 @@ Index findLanding(std::span<const FlySightDataPoint> samples, Index canopyStart)
     constexpr Index runLength = 20;
     Index runStart = canopyStart;
     for (Index i = canopyStart; i < std::ssize(samples); ++i) {
-        if (totalSpeed(samples[i]) >= 3)
+        if (!(totalSpeed(samples[i]) < 3)) // a sample without a speed (NaN) is not standing still
             runStart = i + 1;
         else if (i - runStart + 1 == runLength)
             return runStart;
@@ -201,9 +201,9 @@ std::vector<double> medianFilteredValues(std::span<const double> values, int win
     return filtered;
 }
 
-std::vector<JumpPhaseRange> detectPhases(std::span<const FlySightDataPoint> samples) {
+std::optional<PhaseBoundaries> findPhaseBoundaries(std::span<const FlySightDataPoint> samples) {
     const Index n = std::ssize(samples);
-    if (n < 11) return {};
+    if (n < 11) return std::nullopt;
 
     std::vector<double> downSpeeds(samples.size());
     std::vector<double> totalSpeeds(samples.size());
@@ -214,17 +214,25 @@ std::vector<JumpPhaseRange> detectPhases(std::span<const FlySightDataPoint> samp
     const std::vector<double> vd = medianFilteredValues(downSpeeds, 5);
     const std::vector<double> sp = medianFilteredValues(totalSpeeds, 5);
 
-    const Index start = findStart(samples);
-    const Index exit = findExit(vd, findPeak(samples, start));
-    const Index deploymentStart = findDeploymentStart(vd, sp, exit);
-    const Index pitch = findPitch(vd, sp, exit, deploymentStart);
-    const Index canopyStart = findCanopyStart(vd, pitch, deploymentStart);
-    const Index landing = findLanding(samples, canopyStart);
+    PhaseBoundaries at;
+    at.start = findStart(samples);
+    at.exit = findExit(vd, findPeak(samples, at.start));
+    at.deploymentStart = findDeploymentStart(vd, sp, at.exit);
+    at.pitch = findPitch(vd, sp, at.exit, at.deploymentStart);
+    at.canopyStart = findCanopyStart(vd, at.pitch, at.deploymentStart);
+    at.landing = findLanding(samples, at.canopyStart);
+    return at;
+}
 
+std::vector<JumpPhaseRange> detectPhases(std::span<const FlySightDataPoint> samples) {
+    const std::optional<PhaseBoundaries> at = findPhaseBoundaries(samples);
+    if (!at) return {};
     const std::pair<JumpPhase, std::pair<Index, Index>> bounds[] = {
-        {JumpPhase::aircraft, {start, exit}},          {JumpPhase::freefall, {exit, pitch}},
-        {JumpPhase::deployment, {pitch, canopyStart}}, {JumpPhase::canopy, {canopyStart, landing}},
-        {JumpPhase::ground, {landing, n - 1}},
+        {JumpPhase::aircraft, {at->start, at->exit}},
+        {JumpPhase::freefall, {at->exit, at->pitch}},
+        {JumpPhase::deployment, {at->pitch, at->canopyStart}},
+        {JumpPhase::canopy, {at->canopyStart, at->landing}},
+        {JumpPhase::ground, {at->landing, std::ssize(samples) - 1}},
     };
     std::vector<JumpPhaseRange> ranges;
     for (const auto &[phase, range] : bounds)
