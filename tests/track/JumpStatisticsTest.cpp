@@ -34,9 +34,12 @@ TEST(JumpStatistics, AllPhasesPresent) {
     samples[15].velocityNorth = 60; // 100 m/s horizontally, under canopy: outside the freefall window
     samples[15].velocityEast = 80;
     const std::vector<JumpPhaseRange> phases = {
-        range(JumpPhase::aircraft, 0, 4), range(JumpPhase::freefall, 4, 10),
-        range(JumpPhase::deployment, 10, 13), range(JumpPhase::canopy, 13, 17),
-        range(JumpPhase::ground, 17, 19)};
+        range(JumpPhase::aircraft, 0, 4),
+        range(JumpPhase::freefall, 4, 10),
+        range(JumpPhase::deployment, 10, 13),
+        range(JumpPhase::canopy, 13, 17),
+        range(JumpPhase::ground, 17, 19),
+        range(JumpPhase::freefall, 0, 19)}; // only the first of a phase counts
 
     const auto statistics = computeStatistics(samples, phases);
     ASSERT_TRUE(statistics);
