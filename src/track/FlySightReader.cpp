@@ -121,8 +121,10 @@ const char *findComma(const char *p, const char *const end) {
     return p;
 }
 
+// Whether a form that ends at `stop` fills its field, the row ending at `end`. The byte at `end`, the first
+// of the line end after the row, may be read.
 bool fillsField(const char *stop, const char *end) {
-    return stop != nullptr && (stop == end || *stop == ',');
+    return stop != nullptr && (*stop == ',' || stop == end);
 }
 
 // The whole field at `p` read as a number, when it is not in the short form; `number` is left alone when
@@ -227,9 +229,12 @@ private:
     bool read(std::string_view row, FlySightDataPoint &sample) {
         const char *p = row.data();
         const char *const end = p + row.size();
+        // Kept in locals: the stores into the sample might otherwise be taken to change them.
+        const std::uint8_t *const keys = keys_.data();
+        const std::size_t keyCount = keys_.size();
         std::size_t fieldCount = 0;
-        while (fieldCount < keys_.size()) {
-            const char *const fieldEnd = readField(keys_[fieldCount], p, end, sample);
+        while (fieldCount < keyCount) {
+            const char *const fieldEnd = readField(keys[fieldCount], p, end, sample);
             if (fieldEnd == nullptr) return false;
             ++fieldCount;
             if (fieldEnd == end) break; // the row has no more fields
