@@ -53,7 +53,10 @@ protected:
 TEST_F(KorvantaModelFoldersTest, RestoreLoadsTheUserThenEveryCompanionThatCanBeReadInPaletteOrder) {
     storeBookmarks(me, {anna, ben, cleo});
     access.missing.insert(ben);
+    access.stale.insert(cleo);
+    const int writesBefore = settings.writes().size();
     start().restoreSavedFolders();
+    EXPECT_EQ(settings.writes().size(), writesBefore) << "a stale companion bookmark is used unchanged";
 
     EXPECT_EQ(names(), (std::vector<std::string>{"me", "anna", "cleo"}));
     EXPECT_EQ(colors(), (std::vector<Color>{white, yellow, cyan}));
