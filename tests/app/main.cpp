@@ -1,9 +1,17 @@
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQuickStyle>
+#include <QtQml/QQmlExtensionPlugin>
 #include <gtest/gtest.h>
 
-// The update checker's network replies arrive through the event loop.
+Q_IMPORT_QML_PLUGIN(KorvantaPlugin)
+Q_IMPORT_QML_PLUGIN(Korvanta_ContentPlugin)
+
+// The update checker's network replies arrive through the event loop; the main window needs a GUI
+// application, headless everywhere, test discovery included.
 int main(int argc, char **argv) {
-    QCoreApplication application(argc, argv);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Fusion"));
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

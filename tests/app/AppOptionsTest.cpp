@@ -1,0 +1,46 @@
+#include "app/AppOptions.h"
+
+#include "QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace korvanta {
+namespace {
+
+std::optional<AppOptions> parse(QStringList arguments, QString *error = nullptr) {
+    QString ignored;
+    arguments.prepend("korvanta");
+    return parseAppOptions(arguments, error ? error : &ignored);
+}
+
+TEST(AppOptions, NoneForAUserStart) {
+    const auto options = parse({});
+    ASSERT_TRUE(options);
+    EXPECT_EQ(*options, AppOptions{});
+}
+
+TEST(AppOptions, TheScriptedRun) {
+    const auto options = parse({"--open", "/j/me", "--companion", "/j/a", "--companion", "/j/b", "--select",
+                                "2", "--screenshot", "/tmp/x.png", "--size", "1280x800", "--timings"});
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->mainFolder, "/j/me");
+    EXPECT_EQ(options->companions, QStringList({"/j/a", "/j/b"}));
+    EXPECT_EQ(options->select, 2);
+    EXPECT_EQ(options->screenshot, "/tmp/x.png");
+    EXPECT_EQ(options->size, QSize(1280, 800));
+    EXPECT_TRUE(options->printTimings);
+}
+
+TEST(AppOptions, BadValuesAreRefusedWithAReason) {
+    const QStringList bad[] = {{"--select", "0"},       {"--select", "x"}, {"--size", "1280"},
+                               {"--size", "0x700"},     {"--frobnicate"},  {"stray"},
+                               {"--size", "1280x800x2"}};
+    for (const QStringList &arguments : bad) {
+        QString error;
+        EXPECT_FALSE(parse(arguments, &error)) << arguments.join(' ').toStdString();
+        EXPECT_FALSE(error.isEmpty()) << arguments.join(' ').toStdString();
+    }
+}
+
+} // namespace
+} // namespace korvanta
