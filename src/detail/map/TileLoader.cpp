@@ -1,0 +1,106 @@
+#include "detail/map/TileLoader.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+#include <QtGlobal>
+
+namespace korvanta {
+namespace {
+
+constexpr int maxFetches = 6;
+// A tile is a few tens of kilobytes; anything far larger is not one.
+constexpr qint64 maxTileBytes = 4 * 1024 * 1024;
+constexpr int transferTimeoutMs = 15000;
+// About 250 tiles of 256 × 256 pixels.
+constexpr int memoryCostKilobytes = 64 * 1024;
+
+QString keyText(TileKey key) {
+    return QStringLiteral("%1/%2/%3").arg(key.z).arg(key.x).arg(key.y);
+}
+
+int costKilobytes(const QImage &image) {
+    return static_cast<int>(image.sizeInBytes() / 1024) + 1;
+}
+
+} // namespace
+
+TileLoader::TileLoader(std::optional<TileSource> source, QString cacheFolder, QObject *parent)
+    : QObject(parent)
+    , source_(std::move(source))
+    , cacheFolder_(std::move(cacheFolder))
+    , memory_(memoryCostKilobytes) {
+    network_.setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+    network_.setTransferTimeout(transferTimeoutMs);
+}
+
+QImage TileLoader::tile(TileKey key) {
+    if (!source_) return {};
+    const QString text = keyText(key);
+    if (const QImage *image = memory_.object(text)) return *image;
+    if (!isNetworkSource()) return {};
+    QImage image;
+    if (!image.load(cachePath(key))) return {};
+    memory_.insert(text, new QImage(image), costKilobytes(image));
+    return image;
+}
+
+void TileLoader::setWantedTiles(const std::vector<TileKey> &keys) {
+    if (!source_) return;
+    queue_.clear();
+    for (TileKey key : keys) {
+        const QString text = keyText(key);
+        if (failed_.contains(text) || inFlight_.contains(text) || !tile(key).isNull()) continue;
+        queue_.push_back(key);
+    }
+    startFetches();
+}
+
+void TileLoader::startFetches() {
+    while (inFlight_.size() < maxFetches && !queue_.empty()) {
+        const TileKey key = queue_.front();
+        queue_.erase(queue_.begin());
+        QNetworkRequest request(tileAddress(source_->urlTemplate, key));
+        request.setHeader(QNetworkRequest::UserAgentHeader,
+                          QStringLiteral("Korvanta/%1").arg(QCoreApplication::applicationVersion()));
+        QNetworkReply *reply = network_.get(request);
+        inFlight_.insert(keyText(key));
+        connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+            if (received > maxTileBytes) reply->abort();
+        });
+        connect(reply, &QNetworkReply::finished, this, [this, reply, key] { finish(reply, key); });
+    }
+}
+
+void TileLoader::finish(QNetworkReply *reply, TileKey key) {
+    reply->deleteLater();
+    const QString text = keyText(key);
+    inFlight_.remove(text);
+    const QByteArray bytes = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
+    QImage image;
+    if (bytes.size() > maxTileBytes || !image.loadFromData(bytes)) {
+        failed_.insert(text);
+        emit tileFailed(key.z, key.x, key.y);
+    } else {
+        if (isNetworkSource() && QDir().mkpath(cacheFolder_)) {
+            QSaveFile file(cachePath(key));
+            if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) file.commit();
+        }
+        memory_.insert(text, new QImage(image), costKilobytes(image));
+        emit tileLoaded(key.z, key.x, key.y);
+    }
+    startFetches();
+}
+
+QString TileLoader::cachePath(TileKey key) const {
+    return QDir(cacheFolder_).filePath(tileCacheFileName(source_->urlTemplate, key));
+}
+
+bool TileLoader::isNetworkSource() const {
+    return source_ && tileAddress(source_->urlTemplate, {}).scheme() != u"file";
+}
+
+} // namespace korvanta

@@ -1,0 +1,135 @@
+#include "detail/map/TileLoader.h"
+#include "detail/map/TileSource.h"
+
+#include <QDir>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace korvanta {
+namespace {
+
+TEST(TileSource, OnlyTemplatesThatNameTheTileAndStayOnSafeSchemes) {
+    const std::pair<const char *, bool> cases[] = {
+        {"https://tiles.example.org/{z}/{x}/{y}.png", true},
+        {"https://tiles.example.org/{z}/{x}.png", false}, // every row would be the same tile
+        {"http://127.0.0.1:8080/{z}/{x}/{y}.png", true},
+        {"http://[::1]/{z}/{x}/{y}.png", true},
+        {"http://localhost/{z}/{x}/{y}.png", false},
+        {"http://tiles.example.org/{z}/{x}/{y}.png", false},
+        {"file:///srv/tiles/{z}/{x}/{y}.png", true},
+        {"file:tiles/{z}/{x}/{y}.png", false},
+        {"file://server/tiles/{z}/{x}/{y}.png", false},
+        {"ftp://tiles.example.org/{z}/{x}/{y}.png", false},
+        {"https:///{z}/{x}/{y}", false},
+        {"{z}/{x}/{y}", false},
+        {"", false},
+    };
+    for (const auto &[urlTemplate, want] : cases)
+        EXPECT_EQ(isAllowedTileTemplate(QString::fromUtf8(urlTemplate)), want) << urlTemplate;
+}
+
+TEST(TileSource, TheEnvironmentWinsOverTheSettingsFile) {
+    QTemporaryDir folder;
+    const QString settingsFile = folder.filePath(QStringLiteral("settings.json"));
+    QProcessEnvironment environment;
+    EXPECT_EQ(configuredTileSource(settingsFile, environment), std::nullopt); // nothing by default
+
+    QFile file(settingsFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(QJsonObject{{"tileURLTemplate", "https://a.example/{z}/{x}/{y}.png"},
+                                         {"tileAttribution", "© A"}})
+                   .toJson());
+    file.close();
+    EXPECT_EQ(configuredTileSource(settingsFile, environment),
+              (TileSource{"https://a.example/{z}/{x}/{y}.png", "© A"}));
+
+    environment.insert("KORVANTA_TILE_URL", "file:///srv/{z}/{x}/{y}.png");
+    EXPECT_EQ(configuredTileSource(settingsFile, environment),
+              (TileSource{"file:///srv/{z}/{x}/{y}.png", ""}));
+    environment.insert("KORVANTA_TILE_URL", "http://tiles.example.org/{z}/{x}/{y}.png");
+    EXPECT_EQ(configuredTileSource(settingsFile, environment), std::nullopt);
+}
+
+TEST(TileSource, AddressesAndCacheNamesComeFromTheNumbers) {
+    const QString urlTemplate = QStringLiteral("https://t.example/{z}/{x}/{y}.png?key=../../x");
+    EXPECT_EQ(tileAddress(urlTemplate, {12, 2130, 1440}).toString(),
+              QStringLiteral("https://t.example/12/2130/1440.png?key=../../x"));
+    const QString name = tileCacheFileName(urlTemplate, {12, 2130, 1440});
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{16}-12-2130-1440$")).match(name).hasMatch())
+        << name.toStdString();
+    EXPECT_NE(name, tileCacheFileName(QStringLiteral("https://u.example/{z}/{x}/{y}.png"), {12, 2130, 1440}));
+}
+
+// Tiles of one colour each, written as PNG files under z/x/y.png.
+QColor colourOf(TileKey key) {
+    return QColor(40 * key.x + 20, 40 * key.y + 20, 200);
+}
+
+void writeTiles(const QString &folder, int z) {
+    for (int x = 0; x < (1 << z); ++x)
+        for (int y = 0; y < (1 << z); ++y) {
+            QImage image(256, 256, QImage::Format_RGB32);
+            image.fill(colourOf({z, x, y}));
+            const QString path = QStringLiteral("%1/%2/%3/%4.png").arg(folder).arg(z).arg(x).arg(y);
+            QDir().mkpath(QFileInfo(path).path());
+            ASSERT_TRUE(image.save(path));
+        }
+}
+
+TEST(TileLoader, LoadsTilesFromAFileTemplate) {
+    QTemporaryDir tiles, cache;
+    writeTiles(tiles.path(), 1);
+    TileLoader loader(TileSource{QUrl::fromLocalFile(tiles.path()).toString() + "/{z}/{x}/{y}.png", ""},
+                      cache.path());
+    QSignalSpy loaded(&loader, &TileLoader::tileLoaded);
+    QSignalSpy failed(&loader, &TileLoader::tileFailed);
+
+    const std::vector<TileKey> keys{{1, 0, 0}, {1, 1, 0}, {1, 0, 1}, {1, 1, 1}, {1, 5, 5}};
+    EXPECT_TRUE(loader.tile(keys[0]).isNull());
+    loader.setWantedTiles(keys);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.size() + failed.size() == 5; }, 5000));
+    EXPECT_EQ(loaded.size(), 4);
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_EQ(failed.front(), (QVariantList{1, 5, 5}));
+    for (int i = 0; i < 4; ++i) {
+        const QImage image = loader.tile(keys[i]);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.pixelColor(128, 128), colourOf(keys[i])) << i;
+    }
+    // Local tiles are not copied into the cache, and a missing tile is not asked for again.
+    EXPECT_TRUE(QDir(cache.path()).isEmpty());
+    loader.setWantedTiles(keys);
+    QTest::qWait(50);
+    EXPECT_EQ(loaded.size() + failed.size(), 5);
+}
+
+TEST(TileLoader, ReadsTheDiskCacheWithoutFetching) {
+    QTemporaryDir cache;
+    // Nothing listens on port 1: only the cache can give the tile.
+    const QString urlTemplate = QStringLiteral("http://127.0.0.1:1/{z}/{x}/{y}.png");
+    QImage image(256, 256, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    ASSERT_TRUE(image.save(QDir(cache.path()).filePath(tileCacheFileName(urlTemplate, {3, 4, 2})), "PNG"));
+
+    TileLoader loader(TileSource{urlTemplate, ""}, cache.path());
+    EXPECT_EQ(loader.tile({3, 4, 2}).pixelColor(0, 0), QColor(Qt::green));
+    EXPECT_TRUE(loader.tile({3, 4, 3}).isNull());
+
+    // Without a source nothing is fetched or read.
+    TileLoader none(std::nullopt, cache.path());
+    QSignalSpy failed(&none, &TileLoader::tileFailed);
+    none.setWantedTiles({{3, 4, 2}});
+    EXPECT_TRUE(none.tile({3, 4, 2}).isNull());
+    QTest::qWait(20);
+    EXPECT_TRUE(failed.isEmpty());
+}
+
+} // namespace
+} // namespace korvanta
