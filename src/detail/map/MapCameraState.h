@@ -28,6 +28,7 @@ public:
     static constexpr double automaticPadding = 32;
 
     const Position &position() const { return position_; }
+    bool hasAppeared() const { return hasAppeared_; }
     // None until the camera was first worked out with something to frame.
     const std::optional<MapCamera> &camera() const { return camera_; }
 

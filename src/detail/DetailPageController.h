@@ -1,0 +1,58 @@
+#pragma once
+
+#include "model/KorvantaModel.h"
+
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+namespace korvanta {
+
+// The detail page's values and toolbar commands for QML: title, statistics bars, the "Data Series" menu,
+// the zoom group and the legend. The page keeps no state: everything is read from the model, and every
+// control changes it.
+class DetailPageController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(korvanta::KorvantaModel *model READ model WRITE setModel NOTIFY modelChanged)
+    Q_PROPERTY(QString pageTitle READ pageTitle NOTIFY tracksChanged)
+    // Per track: {id, showName, isPrimary, isHidden, name, tooltip, color, items: [{label, value}]}.
+    Q_PROPERTY(QVariantList statsBars READ statsBars NOTIFY statsBarsChanged)
+    // Per section: {title, toggles: [{label, isOn}]}.
+    Q_PROPERTY(QVariantList menuSections READ menuSections NOTIFY menuChanged)
+    // Per button: {toggle, label, isOn}; `toggle` is what pressZoomToggle takes.
+    Q_PROPERTY(QVariantList zoomButtons READ zoomButtons NOTIFY zoomButtonsChanged)
+    // Per track, with two or more: {id, name, color}.
+    Q_PROPERTY(QVariantList legend READ legend NOTIFY tracksChanged)
+
+public:
+    explicit DetailPageController(QObject *parent = nullptr);
+
+    KorvantaModel *model() const { return model_; }
+    void setModel(KorvantaModel *model);
+    QString pageTitle() const;
+    QVariantList statsBars() const;
+    QVariantList menuSections() const;
+    QVariantList zoomButtons() const;
+    QVariantList legend() const;
+
+    // A menu item of a section switched on or off.
+    Q_INVOKABLE void setMenuToggle(const QString &sectionTitle, const QString &label, bool isOn);
+    Q_INVOKABLE void pressZoomToggle(int toggle);
+    // The menu commands' zooms, the same as the toolbar's: "freefall", "canopy" or "all".
+    Q_INVOKABLE void zoomTo(const QString &mode);
+
+signals:
+    void modelChanged();
+    void tracksChanged();
+    void statsBarsChanged();
+    void menuChanged();
+    void zoomButtonsChanged();
+
+private:
+    QPointer<KorvantaModel> model_;
+};
+
+} // namespace korvanta

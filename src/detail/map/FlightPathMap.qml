@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Controls
+
+// The flight-path map with the hovered positions pinned on it and a button that turns north up again.
+Item {
+    id: root
+
+    required property var model
+    property alias tileURLTemplate: map.tileURLTemplate
+    property alias tileAttribution: map.tileAttribution
+    readonly property alias map: map
+
+    clip: true
+
+    FlightPathMapView {
+        id: map
+        anchors.fill: parent
+        model: root.model
+    }
+
+    Repeater {
+        model: map.hoveredAnnotations
+
+        // Anchored at its bottom centre: the dot just above the position, the name above the dot.
+        Column {
+            required property var modelData
+            x: modelData.x - width / 2
+            y: modelData.y - height
+            spacing: 2
+
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: name.implicitWidth + 8
+                height: name.implicitHeight + 2
+                radius: 3
+                color: Qt.alpha(modelData.color, 0.85)
+                visible: modelData.name !== ""
+
+                Text {
+                    id: name
+                    anchors.centerIn: parent
+                    text: modelData.name
+                    color: "white"
+                    font.pixelSize: 11
+                    font.weight: Font.DemiBold
+                }
+            }
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 14
+                height: 14
+                radius: 7
+                color: modelData.color
+                border.color: "black"
+                border.width: 2
+            }
+        }
+    }
+
+    Button {
+        objectName: "northUpButton"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 8
+        visible: map.mapRotation !== 0
+        text: "N"
+        ToolTip.visible: hovered
+        ToolTip.text: "Turn North Up"
+        onClicked: map.resetNorth()
+    }
+}
