@@ -2,6 +2,7 @@
 // loading a jump of four long tracks. The files are generated once into a folder of the system's
 // temporary directory and reused by later runs; timings are with a warm page cache.
 #include "datagen/SyntheticJump.h"
+#include "model/ChartDataComparison.h"
 #include "model/Executor.h"
 #include "model/JumpListBuild.h"
 #include "model/JumpLoad.h"
@@ -219,6 +220,36 @@ void loadJumpIntoModel(benchmark::State &state) {
 }
 BENCHMARK(loadJumpIntoModel)
     ->ArgName("anotherJump")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The chart data of a jump of four 18,000-sample tracks against an equal copy built apart, the case of a
+// reload: every point is compared. Argument 1 compares series in parallel as the load does, 0 one after
+// the other.
+void compareChartData(benchmark::State &state) {
+    const auto jump = [] {
+        std::vector<ChartSeriesMap> tracks(loadTrackCount);
+        for (ChartSeriesMap &track : tracks) {
+            for (DataSeries series : allDataSeries) {
+                std::vector<ChartPoint> points;
+                for (std::size_t i = 0; i < loadTrackSamples; ++i)
+                    points.push_back({static_cast<std::int64_t>(i), 0.2 * static_cast<double>(i),
+                                      static_cast<double>(i % 977)});
+                track[series] = ChartPoints(std::move(points));
+            }
+        }
+        return tracks;
+    };
+    const std::vector<ChartSeriesMap> a = jump();
+    const std::vector<ChartSeriesMap> b = jump();
+    QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount());
+    const bool isParallel = state.range(0) != 0;
+    for (auto _ : state) benchmark::DoNotOptimize(isParallel ? equalChartData(a, b) : a == b);
+}
+BENCHMARK(compareChartData)
+    ->ArgName("parallel")
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
