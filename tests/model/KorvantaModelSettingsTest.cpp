@@ -63,27 +63,34 @@ TEST_F(KorvantaModelSettingsTest, EnabledSeriesKeepsTheDefaultUnlessAStoredTextN
         SettingValue stored;
         DataSeriesSet series;
         SettingValue storedAfter;
+        bool isWritten; // at start-up, also when the value written equals the stored one
     };
     const Case cases[] = {
-        {"absent", SettingValue(), defaults, SettingValue()},
+        {"absent", SettingValue(), defaults, SettingValue(), false},
         {"one known, one unknown",
          texts({"Elevation", "Altitude"}),
          {DataSeries::elevation},
-         texts({"Elevation"})},
-        {"empty list", texts({}), defaults, texts({})},
+         texts({"Elevation"}),
+         true},
+        {"empty list", texts({}), defaults, texts({}), false},
         {"unknown texts only", texts({"elevation", " Elevation"}), defaults,
-         texts({"elevation", " Elevation"})},
-        {"bytes", SettingValue::fromBytes("Elevation"), defaults, SettingValue::fromBytes("Elevation")},
-        {"other kind", SettingValue::other(), defaults, SettingValue::other()},
+         texts({"elevation", " Elevation"}), false},
+        {"bytes", SettingValue::fromBytes("Elevation"), defaults, SettingValue::fromBytes("Elevation"),
+         false},
+        {"other kind", SettingValue::other(), defaults, SettingValue::other(), false},
         {"normalised order",
          texts({"Dive Angle", "Elevation", "Dive Angle"}),
          {DataSeries::elevation, DataSeries::diveAngle},
-         texts({"Elevation", "Dive Angle"})},
+         texts({"Elevation", "Dive Angle"}),
+         true},
     };
     for (const Case &c : cases) {
         settings.setValue(settingKeys::enabledSeries, c.stored);
+        const int writesBefore = settings.writes().size();
         EXPECT_EQ(start().enabledSeries(), c.series) << c.name;
         EXPECT_EQ(settings.value(settingKeys::enabledSeries), c.storedAfter) << c.name;
+        EXPECT_EQ(settings.writes().mid(writesBefore).contains(settingKeys::enabledSeries), c.isWritten)
+            << c.name;
     }
 }
 
@@ -93,21 +100,27 @@ TEST_F(KorvantaModelSettingsTest, EnabledDistanceSeriesTakesAnyStoredListEvenAnE
         SettingValue stored;
         DistanceSeriesSet series;
         SettingValue storedAfter;
+        bool isWritten; // at start-up, also when the value written equals the stored one
     };
     const Case cases[] = {
-        {"absent", SettingValue(), {}, SettingValue()},
-        {"empty list", texts({}), {}, texts({})},
-        {"unknown texts only", texts({"Horizontal Speed"}), {}, texts({})},
+        {"absent", SettingValue(), {}, SettingValue(), false},
+        {"empty list", texts({}), {}, texts({}), true},
+        {"unknown texts only", texts({"Horizontal Speed"}), {}, texts({}), true},
         {"known and unknown",
          texts({"Total Distance", "x", "Horizontal Distance"}),
          {DistanceSeries::horizontalDistance, DistanceSeries::totalDistance},
-         texts({"Horizontal Distance", "Total Distance"})},
-        {"other kind", SettingValue::fromBool(true), {}, SettingValue::fromBool(true)},
+         texts({"Horizontal Distance", "Total Distance"}),
+         true},
+        {"other kind", SettingValue::fromBool(true), {}, SettingValue::fromBool(true), false},
     };
     for (const Case &c : cases) {
         settings.setValue(settingKeys::enabledDistanceSeries, c.stored);
+        const int writesBefore = settings.writes().size();
         EXPECT_EQ(start().enabledDistanceSeries(), c.series) << c.name;
         EXPECT_EQ(settings.value(settingKeys::enabledDistanceSeries), c.storedAfter) << c.name;
+        EXPECT_EQ(settings.writes().mid(writesBefore).contains(settingKeys::enabledDistanceSeries),
+                  c.isWritten)
+            << c.name;
     }
 }
 
