@@ -129,10 +129,12 @@ TEST_F(KorvantaModelSettingsTest, TheObserverTakesOverAUseMetricWrittenFromOutsi
     KorvantaModel &model = start(uk);
     EXPECT_TRUE(model.hasDefaultsObserver());
     QSignalSpy useMetricChanged(&model, &KorvantaModel::useMetricChanged);
+    QSignalSpy visibleChanged(&model, &KorvantaModel::visibleChartTracksChanged);
 
     settings.setValue(settingKeys::useAGL, SettingValue::fromBool(true));
     QCoreApplication::processEvents();
     EXPECT_FALSE(model.useMetric());
+    EXPECT_EQ(visibleChanged.count(), 0) << "an unchanged unit recomputes nothing";
     EXPECT_TRUE(settings.value(settingKeys::useMetric).isAbsent());
 
     settings.setValue(settingKeys::useMetric, SettingValue::fromBool(true)); // the settings window
