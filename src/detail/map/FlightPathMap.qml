@@ -33,7 +33,7 @@ Item {
                 width: name.implicitWidth + 8
                 height: name.implicitHeight + 2
                 radius: 3
-                color: Qt.alpha(modelData.color, 0.85)
+                color: modelData.pillColor
                 visible: modelData.name !== ""
 
                 Text {

@@ -16,8 +16,10 @@ namespace {
 // The paths are rebuilt once the zoom is this far from the one they were built at.
 constexpr double pathZoomStep = 0.25;
 
-QString colorText(const Color &color) {
-    return QColor(color.red, color.green, color.blue, color.alpha).name(QColor::HexArgb);
+QString colorText(const Color &color, double opacity = 1) {
+    QColor qtColor(color.red, color.green, color.blue);
+    qtColor.setAlphaF(static_cast<float>(opacity));
+    return qtColor.name(QColor::HexArgb);
 }
 
 } // namespace
@@ -173,7 +175,8 @@ void FlightPathMapView::updateHoveredAnnotations() {
             annotations.append(QVariantMap{{QStringLiteral("x"), p.x},
                                            {QStringLiteral("y"), p.y},
                                            {QStringLiteral("name"), QString::fromStdString(a.name)},
-                                           {QStringLiteral("color"), colorText(a.color)}});
+                                           {QStringLiteral("color"), colorText(a.color)},
+                                           {QStringLiteral("pillColor"), colorText(a.color, 0.85)}});
         }
     }
     if (annotations == hoveredAnnotations_) return;

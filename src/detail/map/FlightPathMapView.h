@@ -33,7 +33,7 @@ class FlightPathMapView : public QQuickPaintedItem {
     // Degrees the map is turned clockwise; 0 with north up.
     Q_PROPERTY(double mapRotation READ mapRotation NOTIFY cameraChanged)
     Q_PROPERTY(double zoom READ zoom NOTIFY cameraChanged)
-    // Per hovered sample: {x, y, name, color}, x and y in this item.
+    // Per hovered sample: {x, y, name, color, pillColor}, x and y in this item, colours as #AARRGGBB.
     Q_PROPERTY(QVariantList hoveredAnnotations READ hoveredAnnotations NOTIFY hoveredAnnotationsChanged)
     // How many times the map was painted, for tests.
     Q_PROPERTY(int paintCount READ paintCount NOTIFY painted)

@@ -1,0 +1,120 @@
+#include "MapViewFixture.h"
+#include "detail/map/TileRange.h"
+#include "detail/map/TileSource.h"
+
+#include <QDir>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+namespace korvanta {
+namespace {
+
+using testing::MapViewFixture;
+
+constexpr ViewportSize viewport{600, 400};
+
+MapCamera framedContent(const KorvantaModel &model) {
+    return fittedCamera(*contentBounds(model.visibleMapSegments(), model.jumpRunLine()), viewport,
+                        MapCameraState::automaticPadding);
+}
+
+TEST(FlightPathMapView, FramesTheJumpAndReframesWhenATrackIsHidden) {
+    MapViewFixture fixture;
+    // The load applied the default named zoom: the map shows its region.
+    ASSERT_TRUE(fixture.model().visibleMapRegionCache());
+    EXPECT_EQ(*fixture.map().cameraState().camera(),
+              regionCamera(*fixture.model().visibleMapRegionCache(), viewport));
+    // The whole jump: the camera frames what is drawn.
+    fixture.model().resetZoom();
+    EXPECT_EQ(*fixture.map().cameraState().camera(), framedContent(fixture.model()));
+    const double wholeZoom = fixture.map().zoom();
+
+    fixture.model().toggleTrackVisibility(fixture.companion().id());
+    EXPECT_EQ(*fixture.map().cameraState().camera(), framedContent(fixture.model()));
+    EXPECT_GT(fixture.map().zoom(), wholeZoom); // the companion 0.03° away no longer needs room
+
+    fixture.model().toggleTrackVisibility(fixture.companion().id());
+    EXPECT_EQ(fixture.map().zoom(), wholeZoom);
+}
+
+TEST(FlightPathMapView, AUserPanSurvivesHoverAndAChartZoomMovesIt) {
+    MapViewFixture fixture;
+    const MapCamera framed = *fixture.map().cameraState().camera();
+    QTest::mousePress(&fixture.window(), Qt::LeftButton, {}, {300, 200});
+    QTest::mouseMove(&fixture.window(), {340, 180});
+    QTest::mouseRelease(&fixture.window(), Qt::LeftButton, {}, {340, 180});
+    const MapCamera moved = *fixture.map().cameraState().camera();
+    EXPECT_NE(moved, framed);
+    EXPECT_EQ(moved, panned(framed, viewport, 40, -20));
+
+    // Hovering places the pins and neither moves the camera nor repaints the map.
+    QCoreApplication::processEvents();
+    const int paints = fixture.map().paintCount();
+    fixture.model().hover(std::optional<double>(fixture.model().fullTimeRange().lo + 100));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(fixture.map().hoveredAnnotations().size(), 2);
+    EXPECT_EQ(fixture.map().hoveredAnnotations()[0].toMap()["name"], "Me");
+    EXPECT_EQ(*fixture.map().cameraState().camera(), moved);
+    EXPECT_EQ(fixture.map().paintCount(), paints);
+
+    fixture.model().applyZoomMode(ZoomMode::canopy);
+    ASSERT_TRUE(fixture.model().visibleMapRegionCache());
+    EXPECT_EQ(*fixture.map().cameraState().camera(),
+              regionCamera(*fixture.model().visibleMapRegionCache(), viewport));
+}
+
+TEST(FlightPathMapView, WheelDoubleClickAndCtrlDragMoveTheCamera) {
+    MapViewFixture fixture;
+    const MapCamera framed = *fixture.map().cameraState().camera();
+    QWheelEvent wheel({150, 100}, {150, 100}, {}, {0, 120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QCoreApplication::sendEvent(&fixture.window(), &wheel);
+    EXPECT_EQ(*fixture.map().cameraState().camera(),
+              zoomedAt(framed, viewport, {150, 100}, zoomPerWheelNotch));
+
+    QTest::mouseDClick(&fixture.window(), Qt::LeftButton, {}, {300, 200});
+    EXPECT_NEAR(fixture.map().zoom(), framed.zoom + zoomPerWheelNotch + zoomPerDoubleClick, 1e-9);
+
+    QTest::mousePress(&fixture.window(), Qt::LeftButton, Qt::ControlModifier, {400, 200});
+    QTest::mouseMove(&fixture.window(), {300, 300});
+    QTest::mouseRelease(&fixture.window(), Qt::LeftButton, Qt::ControlModifier, {300, 300});
+    EXPECT_NEAR(fixture.map().mapRotation(), 90, 1e-9);
+    fixture.map().resetNorth();
+    EXPECT_EQ(fixture.map().mapRotation(), 0);
+}
+
+// Writes one PNG of `color` for every tile the camera shows, under z/x/y.png.
+void writeTiles(const QString &folder, const MapCamera &camera, const QColor &color) {
+    QImage image(256, 256, QImage::Format_RGB32);
+    image.fill(color);
+    for (TileKey key : tileKeys(visibleTileRange(camera, viewport))) {
+        const QString path = QStringLiteral("%1/%2/%3/%4.png").arg(folder).arg(key.z).arg(key.x).arg(key.y);
+        QDir().mkpath(QFileInfo(path).path());
+        ASSERT_TRUE(image.save(path));
+    }
+}
+
+TEST(FlightPathMapView, ShowsTilesFromAFileTemplateOrADarkBackground) {
+    MapViewFixture fixture;
+    const QImage plain = fixture.window().grabWindow();
+    EXPECT_EQ(plain.pixelColor(5, 5), QColor(0x1b, 0x1e, 0x23));
+
+    QTemporaryDir tiles;
+    const QColor tileColor(40, 160, 90);
+    writeTiles(tiles.path(), *fixture.map().cameraState().camera(), tileColor);
+    fixture.map().setTileAttribution("Test tiles");
+    fixture.map().setTileURLTemplate(QUrl::fromLocalFile(tiles.path()).toString() + "/{z}/{x}/{y}.png");
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return fixture.window().grabWindow().pixelColor(5, 5) == tileColor; }, 5000));
+    const QImage shown = fixture.window().grabWindow();
+    EXPECT_EQ(shown.pixelColor(595, 5), tileColor);
+    EXPECT_EQ(shown.pixelColor(5, 395), tileColor);
+}
+
+} // namespace
+} // namespace korvanta
