@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Korvanta.Map
 
 // The flight-path map with the hovered positions pinned on it and a button that turns north up again.
 Item {
