@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace korvanta {
 namespace {
@@ -55,6 +56,11 @@ TEST(TileSource, TheEnvironmentWinsOverTheSettingsFile) {
               (TileSource{"file:///srv/{z}/{x}/{y}.png", ""}));
     environment.insert("KORVANTA_TILE_URL", "http://tiles.example.org/{z}/{x}/{y}.png");
     EXPECT_EQ(configuredTileSource(settingsFile, environment), std::nullopt);
+
+    // A FIFO in the settings file's place is not read (it would block until someone writes to it).
+    const QString fifo = folder.filePath(QStringLiteral("fifo.json"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_EQ(configuredTileSource(fifo, QProcessEnvironment()), std::nullopt);
 }
 
 TEST(TileSource, AddressesAndCacheNamesComeFromTheNumbers) {

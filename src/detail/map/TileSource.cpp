@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -37,6 +38,8 @@ std::optional<TileSource> configuredTileSource(const QString &settingsFile,
         !fromEnvironment.isEmpty()) {
         source = {fromEnvironment, environment.value(QStringLiteral("KORVANTA_TILE_ATTRIBUTION"))};
     } else {
+        // Only a regular file is opened: a FIFO in its place would block the app.
+        if (!QFileInfo(settingsFile).isFile()) return std::nullopt;
         QFile file(settingsFile);
         if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
         const QJsonObject settings = QJsonDocument::fromJson(file.readAll()).object();
