@@ -37,9 +37,12 @@ ChartAxis chartAxis(std::optional<ValueRange> valueExtent, int targetTickCount) 
     }
     ChartAxis axis;
     axis.step = niceStep(extent.hi - extent.lo, targetTickCount);
-    const double first = std::floor(extent.lo / axis.step);
-    const double last = std::ceil(extent.hi / axis.step);
-    axis.domain = {first * axis.step, last * axis.step};
+    // The domain ends on fifths of a step: whole steps could leave most of a step empty below or above.
+    const double margin = axis.step / 5;
+    axis.domain = {std::floor(extent.lo / margin) * margin, std::ceil(extent.hi / margin) * margin};
+    // A small allowance so that a tick on the domain's edge survives the rounding of the divisions.
+    const double first = std::ceil(axis.domain.lo / axis.step - 1e-9);
+    const double last = std::floor(axis.domain.hi / axis.step + 1e-9);
     for (double k = first; k <= last; ++k) axis.ticks.push_back(k * axis.step + 0.0);
     return axis;
 }

@@ -21,14 +21,15 @@ struct ValueRange {
 struct ChartAxis {
     ValueRange domain;
     double step = 1;
-    // Whole multiples of `step` inside the domain, so that the tick at zero is exactly 0.
+    // The whole multiples of `step` inside the domain, so that the tick at zero is exactly 0.
     std::vector<double> ticks;
 
     friend bool operator==(const ChartAxis &, const ChartAxis &) = default;
 };
 
 // An axis over the lines' values: a step of 1, 2 or 5 times a power of ten giving about `targetTickCount`
-// intervals, the domain widened to whole steps. Without values 0 ... 1; a single value gets room around it.
+// intervals, the domain widened to whole fifths of it. Without values 0 ... 1; a single value gets room
+// around it.
 ChartAxis chartAxis(std::optional<ValueRange> valueExtent, int targetTickCount);
 
 } // namespace korvanta

@@ -16,16 +16,17 @@ TEST(ChartAxis, ValueTexts) {
 TEST(ChartAxis, TicksAreWholeStepsSoZeroIsExactlyZero) {
     const ChartAxis axis = chartAxis(ValueRange{-0.3, 0.7}, 5);
     EXPECT_DOUBLE_EQ(axis.step, 0.2);
-    EXPECT_DOUBLE_EQ(axis.domain.lo, -0.4);
-    EXPECT_DOUBLE_EQ(axis.domain.hi, 0.8);
-    ASSERT_EQ(axis.ticks.size(), 7u);
-    EXPECT_EQ(axis.ticks[2], 0.0);
-    EXPECT_FALSE(std::signbit(axis.ticks[2]));
+    EXPECT_DOUBLE_EQ(axis.domain.lo, -0.32);
+    EXPECT_DOUBLE_EQ(axis.domain.hi, 0.72);
+    ASSERT_EQ(axis.ticks.size(), 5u);
+    EXPECT_EQ(axis.ticks[1], 0.0);
+    EXPECT_FALSE(std::signbit(axis.ticks[1]));
     for (double tick : axis.ticks) EXPECT_NE(formatAxisValue(tick), "-0.0");
 
     const ChartAxis elevation = chartAxis(ValueRange{-3, 3987}, 4);
     EXPECT_EQ(elevation.step, 1000);
-    EXPECT_EQ(elevation.ticks, (std::vector<double>{-1000, 0, 1000, 2000, 3000, 4000}));
+    EXPECT_EQ(elevation.domain, (ValueRange{-200, 4000}));
+    EXPECT_EQ(elevation.ticks, (std::vector<double>{0, 1000, 2000, 3000, 4000}));
 }
 
 TEST(ChartAxis, EmptyAndFlatValuesStillGiveAnAxis) {

@@ -1,0 +1,96 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvanta.Content
+import Korvanta.Detail
+
+// The detail page's toolbar controls: the "Data Series" menu, the zoom group and, with companions, the
+// legend. The zoom buttons are plain buttons whose highlight follows the model: a checkable button would
+// keep its own checked state and drift from it.
+RowLayout {
+    id: root
+
+    required property DetailPageController page
+
+    spacing: 8
+
+    component VerticalDivider: Rectangle {
+        implicitWidth: 1
+        implicitHeight: 16
+        color: Theme.quaternary
+    }
+
+    // The menu's sections flattened: a title entry before each section's toggles.
+    readonly property var menuEntries: {
+        const entries = [];
+        for (const section of page.menuSections) {
+            entries.push({isTitle: true, section: section.title, label: section.title, isOn: false});
+            for (const toggle of section.toggles)
+                entries.push({isTitle: false, section: section.title, label: toggle.label, isOn: toggle.isOn});
+        }
+        return entries;
+    }
+
+    ToolButton {
+        objectName: "dataSeriesButton"
+        text: "Data Series"
+        icon.source: Theme.icon("chart-line")
+        display: AbstractButton.TextBesideIcon
+        onClicked: seriesMenu.popup()
+
+        Menu {
+            id: seriesMenu
+            Instantiator {
+                model: root.menuEntries
+                delegate: MenuItem {
+                    required property var modelData
+                    text: modelData.label
+                    enabled: !modelData.isTitle
+                    font.bold: modelData.isTitle
+                    checkable: !modelData.isTitle
+                    checked: modelData.isOn
+                    onTriggered: root.page.setMenuToggle(modelData.section, modelData.label, !modelData.isOn)
+                }
+                onObjectAdded: (index, object) => seriesMenu.insertItem(index, object)
+                onObjectRemoved: (index, object) => seriesMenu.removeItem(object)
+            }
+        }
+    }
+
+    VerticalDivider {
+        visible: root.page.zoomButtons.length > 0
+    }
+    Repeater {
+        model: root.page.zoomButtons
+        delegate: Button {
+            required property var modelData
+            objectName: "zoom-" + modelData.label
+            text: modelData.label
+            flat: !modelData.isOn
+            highlighted: modelData.isOn
+            onClicked: root.page.pressZoomToggle(modelData.toggle)
+        }
+    }
+
+    VerticalDivider {
+        visible: root.page.legend.length > 0
+    }
+    Repeater {
+        model: root.page.legend
+        delegate: RowLayout {
+            required property var modelData
+            spacing: 4
+            Rectangle {
+                implicitWidth: 8
+                implicitHeight: 8
+                radius: 4
+                color: modelData.color
+            }
+            Text {
+                text: modelData.name
+                font: Theme.caption
+                color: Theme.primary
+            }
+        }
+    }
+}

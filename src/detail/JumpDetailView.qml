@@ -1,0 +1,79 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Korvanta.Content
+import Korvanta.Detail
+
+// The page of the loaded jump: a statistics bar per track, a divider, then the chart stack beside the
+// flight-path map's place. Its toolbar controls are DetailToolbar on `page`, for the window to place; the
+// window's title is `title`.
+Item {
+    id: root
+
+    required property KorvantaModel model
+
+    readonly property alias page: page
+    readonly property string title: page.pageTitle
+    readonly property alias chartView: chartView
+
+    DetailPageController {
+        id: page
+        model: root.model
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: bars.implicitHeight
+            color: palette.window
+
+            ColumnLayout {
+                id: bars
+                width: parent.width
+                spacing: 0
+
+                Repeater {
+                    model: page.statsBars
+                    delegate: JumpStatsBar {
+                        required property var modelData
+                        Layout.fillWidth: true
+                        bar: modelData
+                        onToggleVisibility: trackID => root.model.toggleTrackVisibility(trackID)
+                    }
+                }
+                Rectangle {
+                    Layout.fillWidth: true
+                    implicitHeight: 1
+                    color: Theme.quaternary
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 0
+
+            JumpChartView {
+                id: chartView
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.minimumWidth: 400
+                Layout.preferredWidth: 800
+                model: root.model
+            }
+            // The flight-path map's place.
+            Rectangle {
+                objectName: "mapPlace"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.minimumWidth: 300
+                Layout.preferredWidth: 400
+                color: palette.base
+            }
+        }
+    }
+}
