@@ -46,6 +46,24 @@ void ContentController::setFolderPickerObject(QObject *picker) {
     emit folderPickerChanged();
 }
 
+// After the first frame, not before it: the scan of a large library must not hold up the window.
+void ContentController::setWindow(QObject *window) {
+    if (window_ == window) return;
+    disconnect(firstFrame_);
+    window_ = qobject_cast<QQuickWindow *>(window);
+    if (window_) {
+        // Queued: the frame is swapped on the render thread, the folders are restored on this one.
+        firstFrame_ = connect(
+            window_, &QQuickWindow::frameSwapped, this,
+            [this] {
+                disconnect(firstFrame_);
+                appear();
+            },
+            Qt::QueuedConnection);
+    }
+    emit windowChanged();
+}
+
 DetailPage ContentController::detailPage() const {
     if (!model_) return DetailPage::Welcome;
     return korvanta::detailPage(model_->sidebarSelection(), model_->isLoading(), !model_->tracks().empty());

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQuickWindow>
 #include <QVariantList>
 #include <QtQml/qqml.h>
 
@@ -22,8 +23,7 @@ struct KorvantaModelForeign {
 
 // The window content's part that is not drawing: which page the detail column shows and the window's
 // title, the answers to the menu bar's commands, the folder panels, the "Folders" menu and the load-error
-// alert. QML sets the model, the command bus and the folder picker once and calls appear() when the
-// content comes on screen.
+// alert. QML sets the model, the command bus, the folder picker and the window once.
 class ContentController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -32,6 +32,9 @@ class ContentController : public QObject {
     Q_PROPERTY(korvanta::CommandBus *commandBus READ commandBus WRITE setCommandBus NOTIFY commandBusChanged)
     Q_PROPERTY(
         QObject *folderPicker READ folderPickerObject WRITE setFolderPickerObject NOTIFY folderPickerChanged)
+
+    // The content comes on screen with the window's first frame: then the saved folders are restored.
+    Q_PROPERTY(QObject *window READ window WRITE setWindow NOTIFY windowChanged)
 
     Q_PROPERTY(korvanta::DetailPage detailPage READ detailPage NOTIFY pageChanged)
     Q_PROPERTY(QString pageTitle READ pageTitle NOTIFY pageChanged)
@@ -57,6 +60,8 @@ public:
     // The picker is a QObject as well as a FolderPicker, so that QML can hand it over.
     QObject *folderPickerObject() const { return folderPickerObject_; }
     void setFolderPickerObject(QObject *picker);
+    QObject *window() const { return window_; }
+    void setWindow(QObject *window);
 
     DetailPage detailPage() const;
     QString pageTitle() const;
@@ -67,8 +72,6 @@ public:
     bool isAlertShown() const;
     QString alertMessage() const;
 
-    // Restores the saved folders; a later call does nothing once a folder is loaded.
-    Q_INVOKABLE void appear();
     Q_INVOKABLE void showOpenFolderPanel();
     Q_INVOKABLE void showAddCompanionPanel();
     Q_INVOKABLE void refresh();
@@ -79,12 +82,15 @@ signals:
     void modelChanged();
     void commandBusChanged();
     void folderPickerChanged();
+    void windowChanged();
     void pageChanged();
     void isPanelOpenChanged();
     void foldersMenuChanged();
     void alertChanged();
 
 private:
+    // Restores the saved folders; does nothing once a folder is loaded.
+    void appear();
     void perform(CommandBus::Command command);
     void showPanel(FolderPanel panel);
 
@@ -92,6 +98,8 @@ private:
     QPointer<CommandBus> commandBus_;
     QPointer<QObject> folderPickerObject_;
     FolderPicker *folderPicker_ = nullptr;
+    QPointer<QQuickWindow> window_;
+    QMetaObject::Connection firstFrame_;
     bool isPanelOpen_ = false;
 };
 

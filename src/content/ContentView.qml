@@ -37,9 +37,8 @@ FocusScope {
         model: root.korvantaModel
         commandBus: root.commandBus
         folderPicker: root.folderPicker
+        window: root.Window.window
     }
-
-    Component.onCompleted: controller.appear()
 
     SplitView {
         anchors.fill: parent

@@ -3,6 +3,7 @@
 #include "QuickView.h"
 #include "content/CommandBus.h"
 #include "model/KorvantaModel.h"
+#include "model/SettingKeys.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -55,6 +56,16 @@ protected:
     testing::FakeFolderPicker picker;
     std::unique_ptr<testing::QuickView> view;
 };
+
+TEST_F(ContentViewTest, TheSavedFoldersComeBackOnceTheContentIsOnScreen) {
+    fixture.settings.setValue(settingKeys::directoryBookmark,
+                              SettingValue::fromBytes(*fixture.access.makeBookmark(fixture.folder("me"))));
+    show();
+    QTRY_COMPARE(model().jumpers().size(), 1u);
+    EXPECT_TRUE(model().isLoading()) << "the jump list is being built";
+    fixture.executor.runAll();
+    EXPECT_EQ(model().jumpGroups().size(), 3u);
+}
 
 TEST_F(ContentViewTest, KeysReachTheModelAfterTheFoldersButtonWasClicked) {
     fixture.openJumps();

@@ -10,7 +10,9 @@ QuickView::QuickView(const QByteArray &qml, const QVariantMap &initialProperties
     engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQmlComponent component(&engine_);
     component.setData(qml, QUrl(QStringLiteral("qrc:/test/View.qml")));
-    root_.reset(qobject_cast<QQuickItem *>(component.createWithInitialProperties(initialProperties)));
+    // Qt 6.4 crashes when a component that did not compile is made with initial properties.
+    if (component.isReady())
+        root_.reset(qobject_cast<QQuickItem *>(component.createWithInitialProperties(initialProperties)));
     if (!root_) {
         ADD_FAILURE() << component.errorString().toStdString();
         root_ = std::make_unique<QQuickItem>();
