@@ -1,7 +1,6 @@
 #include "core/JumpTrack.h"
 
 #include <algorithm>
-#include <functional>
 #include <stdexcept>
 
 namespace korvanta {
@@ -19,7 +18,7 @@ JumpTrack::JumpTrack(Uuid id, std::string jumperName, Color jumperColor, FlySigh
     if (elapsed_.size() != file_.dataPoints.size()) {
         throw std::invalid_argument("JumpTrack needs one elapsed value per sample");
     }
-    isElapsedAscending_ = std::ranges::adjacent_find(elapsed_, std::greater_equal<>()) == elapsed_.end();
+    isElapsedAscending_ = std::ranges::is_sorted(elapsed_);
     preparedPositions_.reserve(file_.dataPoints.size());
     for (const FlySightDataPoint &sample : file_.dataPoints) {
         preparedPositions_.push_back(prepareCoordinate(sample.coordinate));

@@ -33,8 +33,8 @@ public:
     const std::optional<JumpStatistics> &statistics() const { return statistics_; }
     std::span<const double> elapsed() const { return elapsed_; }
 
-    // Whether every elapsed value is greater than the one before. A track's clock may jump back, so searches
-    // may halve the list only when this holds.
+    // Whether no elapsed value lies below the one before (two samples may share a time). A track's clock may
+    // jump back, so searches may halve the list only when this holds.
     bool isElapsedAscending() const { return isElapsedAscending_; }
 
     // Each sample's position prepared for distance measurements, once per track: the distance series of a

@@ -32,6 +32,14 @@ std::size_t nearerNeighbour(std::span<const double> values, double target, std::
 }
 
 std::size_t linearSearch(std::span<const double> values, double target) {
+    if (std::isinf(target)) {
+        // Every value is infinitely far: the nearest is the one furthest towards the target.
+        std::size_t best = 0;
+        for (std::size_t i = 1; i < values.size(); ++i) {
+            if (target > 0 ? values[i] >= values[best] : values[i] <= values[best]) best = i;
+        }
+        return best;
+    }
     std::size_t best = 0;
     double bestDistance = std::abs(values[0] - target);
     for (std::size_t i = 1; i < values.size(); ++i) {
@@ -47,7 +55,7 @@ std::size_t linearSearch(std::span<const double> values, double target) {
 } // namespace
 
 std::size_t nearestSampleIndex(std::span<const double> values, double target, bool isAscending) {
-    if (values.size() < 2 || !std::isfinite(target)) return 0;
+    if (values.size() < 2 || std::isnan(target)) return 0;
     if (!isAscending) return linearSearch(values, target);
     return nearerNeighbour(values, target, boundaryByHalving(values, target, 0, values.size() - 1));
 }
@@ -71,7 +79,7 @@ NearestSampleFinder::NearestSampleFinder(std::span<const double> values, bool is
 }
 
 std::size_t NearestSampleFinder::nearest(double target) {
-    if (values_.size() < 2 || !std::isfinite(target)) return 0;
+    if (values_.size() < 2 || std::isnan(target)) return 0;
     if (isAscending_) {
         boundary_ = boundaryFrom(boundary_, target);
         return nearerNeighbour(values_, target, boundary_);

@@ -8,10 +8,12 @@ namespace korvanta {
 
 class JumpTrack;
 
-// The index of the value nearest to `target`; of equally near values, the later index. Halves the list when
-// `isAscending` says every value is greater than the one before, and searches it linearly otherwise, with
-// the same result. A target below every value of an ascending list gives 0, one above them the last index;
-// an empty list, a single value or a non-finite target gives 0. No distance limit: callers apply their own.
+// The index of the value nearest to `target`. Halves the list when `isAscending` says no value lies below
+// the one before: of the two values either side of the target the nearer, an exact tie going to the later
+// index. A target below every value gives 0, one above them (+infinity too) the last index. A list that
+// does not ascend is searched linearly: the nearest value, of equally near ones the latest; for an
+// infinite target the largest or smallest value. An empty list, a single value or a NaN target gives 0.
+// No distance limit: callers apply their own.
 std::size_t nearestSampleIndex(std::span<const double> values, double target, bool isAscending);
 
 // The track's sample nearest in time to `seconds` on its elapsed times.

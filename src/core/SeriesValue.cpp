@@ -11,7 +11,8 @@ namespace korvanta {
 namespace {
 
 double glideRatio(double horizontal, double down) {
-    if (std::abs(down) <= minimumGlideDownSpeed) return 0;
+    // Written so that a down speed the file left as "nan" also gives 0: it is not above the minimum.
+    if (!(std::abs(down) > minimumGlideDownSpeed)) return 0;
     return std::min(horizontal / std::abs(down), maximumGlideRatio);
 }
 

@@ -82,7 +82,11 @@ std::string formatDuration(double seconds) {
     const std::int64_t magnitude = n < 0 ? -n : n;
     const std::int64_t minutes = magnitude / 60;
     const std::int64_t rest = magnitude - 60 * minutes;
-    return (n < 0 ? "-" : "") + integerText(minutes) + (rest < 10 ? ":0" : ":") + integerText(rest);
+    std::string text = n < 0 ? "-" : "";
+    text += integerText(minutes);
+    text += rest < 10 ? ":0" : ":";
+    text += integerText(rest);
+    return text;
 }
 
 } // namespace korvanta

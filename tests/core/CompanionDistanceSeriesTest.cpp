@@ -61,6 +61,24 @@ TEST(CompanionDistanceSeries, OnlyPairsOfAccurateFixesCount) {
     for (DistanceSeries series : allDistanceSeries) EXPECT_TRUE(none.data[series].empty()) << rawText(series);
 }
 
+TEST(CompanionDistanceSeries, EachSeriesIsSmoothedOverTheNeighbouringPointsThatPassed) {
+    std::vector<FlySightDataPoint> primarySamples(6, sampleAt(here, 1000));
+    primarySamples[2].horizontalAccuracy = 80; // dropped: its neighbours in the list are samples 1 and 3
+    const JumpTrack primary = trackOf(primarySamples, testing::everyFifthSecond(6));
+    const JumpTrack companion = trackOf({sampleAt(here, 1001), sampleAt(here, 1009), sampleAt(here, 1500),
+                                         sampleAt(here, 1002), sampleAt(here, 1008), sampleAt(here, 1003)},
+                                        testing::everyFifthSecond(6));
+    const CompanionDistanceData data = companionDistanceSeries(primary, companion, true);
+    for (DistanceSeries series : {DistanceSeries::verticalDistance, DistanceSeries::totalDistance}) {
+        const ChartPoints &points = data.data[series];
+        EXPECT_EQ(idsOf(points), (std::vector<std::int64_t>{0, 1, 3, 4, 5})) << rawText(series);
+        std::vector<double> values;
+        for (const ChartPoint &point : points) values.push_back(std::round(point.value * 1e6) / 1e6);
+        // 1, 9, 2, 8, 3 smoothed with a window of five.
+        EXPECT_EQ(values, (std::vector<double>{2, 8, 3, 8, 3})) << rawText(series);
+    }
+}
+
 TEST(CompanionDistanceSeries, ASingleCompanionSampleServesEveryPrimarySample) {
     const JumpTrack primary = trackOf(std::vector(5, sampleAt(here, 2000)), testing::everyFifthSecond(5));
     const JumpTrack single = trackOf({sampleAt(here, 2010)}, {30});

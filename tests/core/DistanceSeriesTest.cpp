@@ -148,6 +148,18 @@ TEST(MedianFiltered, MatchesTheMedianOfEachSortedWindow) {
     }
 }
 
+TEST(MedianFiltered, FiveValuesInEveryOrderGiveTheirMiddleOne) {
+    // The full windows of five take a sorting network: every order of five values, repeats included.
+    for (const std::vector<double> &sortedValues :
+         {std::vector<double>{1, 2, 3, 4, 5}, {1, 1, 2, 2, 3}, {-1, 4, 4, 4, 9}, {0, 0, 0, 1, 1}}) {
+        std::vector<double> order = sortedValues;
+        do {
+            ASSERT_EQ(medianFiltered(pointsWithValues(order), 5)[2].value, sortedValues[2])
+                << order[0] << order[1] << order[2] << order[3] << order[4];
+        } while (std::ranges::next_permutation(order).found);
+    }
+}
+
 TEST(MedianFiltered, KeepsIdsAndSecondsAndCopesWithNaN) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const auto filtered = medianFiltered(pointsWithValues({1, nan, 2, 3, 4, 5}), 5);

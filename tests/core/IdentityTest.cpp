@@ -74,7 +74,8 @@ TEST(JumpTrack, KnowsWhetherItsElapsedTimesAscend) {
     const std::pair<std::vector<double>, bool> cases[] = {{{}, true},
                                                           {{4}, true},
                                                           {{-30, -29.8, 0, 0.2}, true},
-                                                          {{0, 0.2, 0.2, 0.4}, false},
+                                                          {{0, 0.2, 0.2, 0.4}, true}, // a shared time
+                                                          {{0.2, 0.2}, true},
                                                           {{0, 0.2, 0.1}, false}};
     for (const auto &[elapsed, ascending] : cases) {
         EXPECT_EQ(trackWithElapsed(elapsed).isElapsedAscending(), ascending) << elapsed.size();

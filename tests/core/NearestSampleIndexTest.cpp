@@ -1,5 +1,8 @@
 #include "core/NearestSampleIndex.h"
 
+#include "TrackFixture.h"
+#include "core/JumpTrack.h"
+
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -20,15 +23,38 @@ TEST(NearestSampleIndex, HalvingFindsTheNearestAndTiesGoToTheLaterIndex) {
     }
 }
 
-TEST(NearestSampleIndex, ShortListsAndNonFiniteTargetsGiveZero) {
+TEST(NearestSampleIndex, ShortListsNaNAndInfiniteTargets) {
     const std::vector<double> single{7};
     const std::vector<double> values{0, 1, 2};
+    const double infinity = std::numeric_limits<double>::infinity();
     for (bool ascending : {true, false}) {
         EXPECT_EQ(nearestSampleIndex({}, 3, ascending), 0u);
         EXPECT_EQ(nearestSampleIndex(single, -100, ascending), 0u);
         EXPECT_EQ(nearestSampleIndex(single, 100, ascending), 0u);
         EXPECT_EQ(nearestSampleIndex(values, std::numeric_limits<double>::quiet_NaN(), ascending), 0u);
-        EXPECT_EQ(nearestSampleIndex(values, std::numeric_limits<double>::infinity(), ascending), 0u);
+        // Above every value is the last index, however far above.
+        EXPECT_EQ(nearestSampleIndex(values, infinity, ascending), 2u);
+        EXPECT_EQ(nearestSampleIndex(values, -infinity, ascending), 0u);
+    }
+    const std::vector<double> jumpedBack{1, 5, 0, 3};
+    EXPECT_EQ(nearestSampleIndex(jumpedBack, infinity, false), 1u);
+    EXPECT_EQ(nearestSampleIndex(jumpedBack, -infinity, false), 2u);
+    NearestSampleFinder finder(jumpedBack, false);
+    EXPECT_EQ(finder.nearest(infinity), 1u);
+    EXPECT_EQ(finder.nearest(-infinity), 2u);
+}
+
+TEST(NearestSampleIndex, SharedTimesAreSearchedByHalving) {
+    // Two samples at 1 s: the halving search lands on the first of them from below and weighs it against
+    // its neighbour; a whole search would take the later one.
+    const std::vector<double> values{0, 1, 1, 2};
+    const JumpTrack track = testing::trackOf(std::vector<FlySightDataPoint>(4), values);
+    const std::pair<double, std::size_t> cases[] = {{0.8, 1}, {1, 1}, {1.2, 2}, {1.5, 3}, {0.5, 1}};
+    for (auto [target, want] : cases) {
+        EXPECT_EQ(nearestSampleIndex(values, target, true), want) << target;
+        EXPECT_EQ(nearestSampleIndex(track, target), want) << target;
+        NearestSampleFinder finder(values, true);
+        EXPECT_EQ(finder.nearest(target), want) << target;
     }
 }
 
@@ -54,7 +80,10 @@ TEST(NearestSampleIndex, BothSearchesAgreeOnAscendingLists) {
 
 TEST(NearestSampleFinder, AgreesWithTheHalvingSearchInAnyOrderOfQuestions) {
     std::vector<double> values;
-    for (int i = 0; i < 300; ++i) values.push_back(i * 0.2 - 30 + (i > 150 ? 7 : 0));
+    for (int i = 0; i < 300; ++i) {
+        values.push_back(i * 0.2 - 30 + (i > 150 ? 7 : 0));
+        if (i % 7 == 0) values.push_back(values.back()); // samples sharing a time
+    }
     std::mt19937 random(3);
     std::uniform_real_distribution<double> anywhere(-40, 60);
     NearestSampleFinder finder(values, true);

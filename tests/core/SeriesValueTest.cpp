@@ -3,6 +3,7 @@
 #include "TrackFixture.h"
 #include "core/TrackChartData.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace korvanta {
@@ -33,7 +34,8 @@ TEST(SeriesValue, UnitsFactorsAndCaps) {
         {moving(3, 4, 0.4), diveAngle, false, 4.5739},
         {moving(30, 0, 1), glideRatio, true, 10}, // 30 is capped
         {moving(30, 0, 5), glideRatio, false, 6},
-        {moving(30, 0, -5), glideRatio, true, 6}, // climbing counts by the size of the down speed
+        {moving(30, 0, -5), glideRatio, true, 6},           // climbing counts by the size of the down speed
+        {moving(30, 0, std::nan("")), glideRatio, true, 0}, // no down speed is not above 0.5
         {moving(0, 0, 50), verticalSpeed, true, 180},
         {moving(0, 0, -2), verticalSpeed, false, -4.47388},
         {moving(3, 4, 12), totalSpeed, true, 46.8},
