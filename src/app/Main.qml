@@ -85,7 +85,7 @@ ApplicationWindow {
     }
 
     menuBar: MenuBar {
-        Menu {
+        FittedMenu {
             title: "File"
             onClosed: content.forceActiveFocus()
 
@@ -126,7 +126,7 @@ ApplicationWindow {
                 onTriggered: Qt.quit()
             }
         }
-        Menu {
+        FittedMenu {
             id: companionsMenu
             title: "Companions"
             onClosed: content.forceActiveFocus()
@@ -153,7 +153,7 @@ ApplicationWindow {
                 onObjectRemoved: (index, item) => companionsMenu.removeItem(item)
             }
         }
-        Menu {
+        FittedMenu {
             title: "Jump"
             onClosed: content.forceActiveFocus()
 
@@ -176,7 +176,7 @@ ApplicationWindow {
                 onTriggered: commandBus.post(CommandBus.ZoomToAll)
             }
         }
-        Menu {
+        FittedMenu {
             title: "Help"
             onClosed: content.forceActiveFocus()
 

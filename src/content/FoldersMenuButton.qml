@@ -21,9 +21,10 @@ ToolButton {
     icon.height: 16
     onClicked: menu.open()
 
-    Menu {
+    FittedMenu {
         id: menu
         objectName: "foldersMenu"
+        x: button.width - width
         y: button.height
 
         onClosed: button.menuClosed()
