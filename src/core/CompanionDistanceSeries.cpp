@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <vector>
 
 namespace korvanta {
 
@@ -20,17 +19,28 @@ bool isAccurateEnough(const FlySightDataPoint &sample) {
 
 } // namespace
 
+std::size_t companionDistanceCapacity(const JumpTrack &primary, const JumpTrack &companion) {
+    return companion.samples().empty() ? 0 : allDistanceSeries.size() * primary.samples().size();
+}
+
 CompanionDistanceData companionDistanceSeries(const JumpTrack &primary, const JumpTrack &companion,
                                               bool useMetric) {
+    ChartPointsBlock block(companionDistanceCapacity(primary, companion));
+    return companionDistanceSeries(primary, companion, useMetric, block);
+}
+
+CompanionDistanceData companionDistanceSeries(const JumpTrack &primary, const JumpTrack &companion,
+                                              bool useMetric, ChartPointsBlock &block) {
     const auto primarySamples = primary.samples();
     const auto companionSamples = companion.samples();
     const auto primaryElapsed = primary.elapsed();
     const double factor = distanceFactor(useMetric);
 
-    PerDistanceSeries<std::vector<ChartPoint>> points;
+    // Room for a point at every primary sample; only the pairs that pass the gate are written.
+    const std::size_t capacity = companionDistanceCapacity(primary, companion) / allDistanceSeries.size();
+    PerDistanceSeries<ChartPointsBuilder> points{
+        {block.builder(capacity), block.builder(capacity), block.builder(capacity)}};
     if (!companionSamples.empty()) {
-        for (auto &list : points.values) list.resize(primarySamples.size());
-        std::size_t used = 0;
         const auto primaryPositions = primary.preparedPositions();
         const auto companionPositions = companion.preparedPositions();
         NearestSampleFinder finder(companion.elapsed(), companion.isElapsedAscending());
@@ -45,17 +55,16 @@ CompanionDistanceData companionDistanceSeries(const JumpTrack &primary, const Ju
             const double vertical = std::abs(p.altitudeMSL - c.altitudeMSL);
             const double total = std::sqrt(horizontal * horizontal + vertical * vertical);
             const auto id = static_cast<std::int64_t>(i);
-            points[DistanceSeries::horizontalDistance][used] = {id, seconds, horizontal * factor};
-            points[DistanceSeries::verticalDistance][used] = {id, seconds, vertical * factor};
-            points[DistanceSeries::totalDistance][used] = {id, seconds, total * factor};
-            ++used;
+            points[DistanceSeries::horizontalDistance].push_back({id, seconds, horizontal * factor});
+            points[DistanceSeries::verticalDistance].push_back({id, seconds, vertical * factor});
+            points[DistanceSeries::totalDistance].push_back({id, seconds, total * factor});
         }
-        for (auto &list : points.values) list.resize(used);
     }
 
     CompanionDistanceData data{companion.id(), companion.jumperName(), companion.jumperColor(), {}};
     for (DistanceSeries series : allDistanceSeries) {
-        data.data[series] = ChartPoints(medianFiltered(std::move(points[series]), separationMedianWindow));
+        medianFilter(points[series].written(), separationMedianWindow);
+        data.data[series] = std::move(points[series]).build();
     }
     return data;
 }

@@ -16,5 +16,10 @@ inline constexpr int separationMedianWindow = 5;
 // distance, vertical the difference of the altitudes above mean sea level, total the straight line.
 CompanionDistanceData companionDistanceSeries(const JumpTrack &primary, const JumpTrack &companion,
                                               bool useMetric);
+// The same, written into `block`, which needs room for companionDistanceCapacity points.
+CompanionDistanceData companionDistanceSeries(const JumpTrack &primary, const JumpTrack &companion,
+                                              bool useMetric, ChartPointsBlock &block);
+// Three points per primary sample; none when the companion has no samples to pair with.
+std::size_t companionDistanceCapacity(const JumpTrack &primary, const JumpTrack &companion);
 
 } // namespace korvanta

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <vector>
 
 namespace korvanta {
 
@@ -19,29 +18,35 @@ std::size_t exitIndex(const JumpTrack &track) {
 }
 
 HorizontalDistanceSeriesData horizontalDistanceSeries(const JumpTrack &track, bool useMetric) {
+    ChartPointsBlock block(2 * track.samples().size());
+    return horizontalDistanceSeries(track, useMetric, block);
+}
+
+HorizontalDistanceSeriesData horizontalDistanceSeries(const JumpTrack &track, bool useMetric,
+                                                      ChartPointsBlock &block) {
     const auto samples = track.samples();
     const auto elapsed = track.elapsed();
     const std::size_t exit = exitIndex(track);
     const double factor = distanceFactor(useMetric);
 
-    std::vector<ChartPoint> traveled(samples.size());
-    std::vector<ChartPoint> fromExit(samples.size());
+    ChartPointsBuilder traveled = block.builder(samples.size());
+    ChartPointsBuilder fromExit = block.builder(samples.size());
     const auto positions = track.preparedPositions();
     double total = 0;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const auto id = static_cast<std::int64_t>(i);
         if (i <= exit) {
-            traveled[i] = {id, elapsed[i], 0};
-            fromExit[i] = {id, elapsed[i], 0};
+            traveled.push_back({id, elapsed[i], 0});
+            fromExit.push_back({id, elapsed[i], 0});
             continue;
         }
         // A sample without a real position ("nan" in the file) must not void the rest of the track's sum.
         const double leg = haversineDistance(positions[i - 1], positions[i]);
         if (std::isfinite(leg)) total += leg;
-        traveled[i] = {id, elapsed[i], total * factor};
-        fromExit[i] = {id, elapsed[i], haversineDistance(positions[exit], positions[i]) * factor};
+        traveled.push_back({id, elapsed[i], total * factor});
+        fromExit.push_back({id, elapsed[i], haversineDistance(positions[exit], positions[i]) * factor});
     }
-    return {ChartPoints(std::move(traveled)), ChartPoints(std::move(fromExit))};
+    return {std::move(traveled).build(), std::move(fromExit).build()};
 }
 
 } // namespace korvanta

@@ -15,5 +15,8 @@ std::size_t exitIndex(const JumpTrack &track);
 // after it `traveled` sums the ground distance sample to sample and `fromExit` is the straight line from
 // the exit sample. No samples give two empty lists.
 HorizontalDistanceSeriesData horizontalDistanceSeries(const JumpTrack &track, bool useMetric);
+// The same, written into `block`, which needs room for two points per sample.
+HorizontalDistanceSeriesData horizontalDistanceSeries(const JumpTrack &track, bool useMetric,
+                                                      ChartPointsBlock &block);
 
 } // namespace korvanta

@@ -49,7 +49,12 @@ double medianOfFive(const double *v) {
 } // namespace
 
 std::vector<ChartPoint> medianFiltered(std::vector<ChartPoint> points, int window) {
-    if (window < 2 || points.size() < static_cast<std::size_t>(window)) return points;
+    medianFilter(points, window);
+    return points;
+}
+
+void medianFilter(std::span<ChartPoint> points, int window) {
+    if (window < 2 || points.size() < static_cast<std::size_t>(window)) return;
     const std::size_t half = static_cast<std::size_t>(window) / 2;
     const std::size_t count = points.size();
 
@@ -65,7 +70,6 @@ std::vector<ChartPoint> medianFiltered(std::vector<ChartPoint> points, int windo
         points[i].value = useNetwork && last - first == 4 ? medianOfFive(&values[first])
                                                           : windowMedian(values, first, last, sorted);
     }
-    return points;
 }
 
 } // namespace korvanta

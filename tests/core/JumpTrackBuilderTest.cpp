@@ -1,7 +1,10 @@
 #include "core/JumpTrackBuilder.h"
 
 #include "TrackFixture.h"
+#include "core/CompanionDistanceSeries.h"
 #include "core/DerivedJumpData.h"
+#include "core/HorizontalDistanceSeries.h"
+#include "core/TrackChartData.h"
 
 #include <gtest/gtest.h>
 
@@ -58,16 +61,30 @@ TEST(DeriveJumpData, EveryTrackIsChartedAndEveryCompanionMeasured) {
     raw.push_back(rawTrackStartingAt("Me", start, 8));
     raw.push_back(rawTrackStartingAt("A", start, 8));
     raw.push_back(rawTrackStartingAt("B", start, 8));
+    raw.push_back(rawTrackStartingAt("Empty", start, 0));
     const std::vector<JumpTrack> tracks = buildJumpTracks(std::move(raw));
 
     const DerivedJumpData derived = deriveJumpData(tracks, true, true);
-    ASSERT_EQ(derived.chartData.size(), 3u);
+    ASSERT_EQ(derived.chartData.size(), 4u);
     EXPECT_EQ(derived.chartData[1][DataSeries::diveAngle].size(), 8u);
-    ASSERT_EQ(derived.horizontalDistanceData.size(), 3u);
+    ASSERT_EQ(derived.horizontalDistanceData.size(), 4u);
     for (const JumpTrack &track : tracks) EXPECT_TRUE(derived.horizontalDistanceData.contains(track.id()));
-    ASSERT_EQ(derived.distanceData.size(), 2u);
+    ASSERT_EQ(derived.distanceData.size(), 3u);
     EXPECT_EQ(derived.distanceData[0].id, tracks[1].id());
     EXPECT_EQ(derived.distanceData[1].companionName, "B");
+
+    // The same values as each derivation made alone.
+    for (std::size_t k = 0; k < tracks.size(); ++k) {
+        EXPECT_EQ(derived.chartData[k], trackChartData(tracks[k], true, true)) << k;
+        const HorizontalDistanceSeriesData alone = horizontalDistanceSeries(tracks[k], true);
+        EXPECT_EQ(derived.horizontalDistanceData.at(tracks[k].id()).traveled, alone.traveled) << k;
+        EXPECT_EQ(derived.horizontalDistanceData.at(tracks[k].id()).fromExit, alone.fromExit) << k;
+    }
+    for (std::size_t k = 1; k < tracks.size(); ++k) {
+        const CompanionDistanceData alone = companionDistanceSeries(tracks[0], tracks[k], true);
+        for (DistanceSeries series : allDistanceSeries)
+            EXPECT_EQ(derived.distanceData[k - 1].data[series], alone.data[series]) << k;
+    }
 
     const DerivedJumpData alone = deriveJumpData(std::span(tracks).first(1), false, false);
     EXPECT_EQ(alone.chartData.size(), 1u);
