@@ -85,10 +85,13 @@ void paintLines(QPainter &painter, const ChartDrawing &drawing, const PlotMappin
         decimateToPixels(line.points.span(), mapping, thinned);
         segments.clear();
         if (line.stroke.dash.empty())
-            appendColumnSegments(thinned, segments);
+            appendColumnSegments(thinned, line.stroke.width / 2, segments);
         else
             appendLineSegments(thinned, line.stroke.dash, segments);
-        paintLine(painter, segments, qColorOf(line.color), line.stroke.width, Qt::FlatCap, layer);
+        // Square ends make the joints of a solid line whole; flat, antialiased ends would leave a faint bead
+        // at each. Dashes keep their butt ends.
+        paintLine(painter, segments, qColorOf(line.color), line.stroke.width,
+                  line.stroke.dash.empty() ? Qt::SquareCap : Qt::FlatCap, layer);
     }
 }
 

@@ -21,8 +21,10 @@ void appendLineSegments(std::span<const PlotPoint> points, std::span<const doubl
                         std::vector<PlotSegment> &out);
 
 // A solid polyline as few segments: the points that share one pixel column become one vertical segment
-// over their span, joined to the next column's first point. Each pixel column looks as the full line
-// does, with a third of the segments a line thinned to the pixel grid has.
-void appendColumnSegments(std::span<const PlotPoint> points, std::vector<PlotSegment> &out);
+// over their span, joined to the next column's first point. A span no taller than `coveredSpan` gets no
+// segment of its own: the stroke of the joining segments, half its width to either side, covers it. Each
+// pixel column looks as the full line does, with far fewer segments than a line thinned to the grid has.
+void appendColumnSegments(std::span<const PlotPoint> points, double coveredSpan,
+                          std::vector<PlotSegment> &out);
 
 } // namespace korvanta

@@ -25,11 +25,21 @@ TEST(LineSegments, SolidAndDegeneratePatternsKeepEverySegment) {
 }
 
 TEST(LineSegments, OneVerticalSpanPerPixelColumn) {
-    const std::vector<PlotPoint> points{{0.1, 5}, {0.4, 9}, {0.6, 2}, {0.9, 6}, {1.2, 6}, {2.5, 3}};
+    // Column 2 spans 0.5 points, which a stroke 1 point wide already covers.
+    const std::vector<PlotPoint> points{{0.1, 5}, {0.4, 9}, {0.6, 2},   {0.9, 6},
+                                        {1.2, 6}, {2.5, 3}, {2.6, 3.5}, {3.1, 3}};
     std::vector<PlotSegment> out;
-    appendColumnSegments(points, out);
+    appendColumnSegments(points, 0.5, out);
     EXPECT_EQ(out,
-              (std::vector<PlotSegment>{{{0.1, 2}, {0.1, 9}}, {{0.9, 6}, {1.2, 6}}, {{1.2, 6}, {2.5, 3}}}));
+              (std::vector<PlotSegment>{
+                  {{0.1, 2}, {0.1, 9}}, {{0.9, 6}, {1.2, 6}}, {{1.2, 6}, {2.5, 3}}, {{2.6, 3.5}, {3.1, 3}}}));
+}
+
+TEST(LineSegments, ASmoothStretchBecomesOneSegmentAndABendEndsIt) {
+    const std::vector<PlotPoint> points{{0.5, 0}, {1.5, 1}, {2.5, 2.1}, {3.5, 3}, {4.5, 3}};
+    std::vector<PlotSegment> out;
+    appendColumnSegments(points, 0.75, out);
+    EXPECT_EQ(out, (std::vector<PlotSegment>{{{0.5, 0}, {3.5, 3}}, {{3.5, 3}, {4.5, 3}}}));
 }
 
 } // namespace
