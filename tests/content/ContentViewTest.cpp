@@ -6,6 +6,7 @@
 #include "model/SettingKeys.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -139,6 +140,32 @@ TEST_F(ContentViewTest, PanelsOpenOnePerRequestAndACancelChangesNothing) {
     bus.post(CommandBus::Command::AddCompanionFolder);
     EXPECT_EQ(picker.requests.back(), FolderPanel::addCompanion);
     EXPECT_EQ(model().jumpers().size(), 2u);
+}
+
+TEST_F(ContentViewTest, TheZoomCommandsReachTheLoadedJump) {
+    fixture.openJumps();
+    show();
+    model().loadGroup(model().jumpGroups().front());
+    fixture.executor.runAll();
+    bus.post(CommandBus::Command::ZoomToFreefall);
+    EXPECT_EQ(model().activeZoomMode(), ZoomMode::freefall);
+    ASSERT_TRUE(model().zoomRange());
+    EXPECT_GT(model().zoomRange()->lo, model().fullTimeRange().lo);
+    bus.post(CommandBus::Command::ZoomToCanopy); // the tiny track has no canopy flight
+    EXPECT_EQ(model().activeZoomMode(), ZoomMode::canopy);
+    bus.post(CommandBus::Command::ZoomToAll);
+    EXPECT_FALSE(model().activeZoomMode());
+    EXPECT_FALSE(model().zoomRange());
+}
+
+TEST_F(ContentViewTest, AUnitChangeRecomputesTheJumpWhoeverMadeIt) {
+    fixture.openJumps();
+    show();
+    model().loadGroup(model().jumpGroups().front());
+    fixture.executor.runAll();
+    QSignalSpy recomputed(&model(), &KorvantaModel::chartDataChanged);
+    model().setUseMetric(!model().useMetric()); // the model alone would not recompute on this assignment
+    EXPECT_GE(recomputed.count(), 1);
 }
 
 TEST_F(ContentViewTest, TheWelcomeButtonOpensTheOpenFolderPanel) {
