@@ -16,8 +16,9 @@ inline JumpTrack detailTrack(std::vector<JumpPhaseRange> phases,
                              double firstSecond = 0, std::string name = "Jumper", Color color = {255, 0, 0}) {
     std::vector<double> elapsed;
     for (std::size_t i = 0; i < count; ++i) elapsed.push_back(firstSecond + static_cast<double>(i));
+    std::string fileName = name + ".csv";
     return JumpTrack(Uuid::random(), std::move(name), color,
-                     FlySightFile{Uuid::random(), name + ".csv", std::vector<FlySightDataPoint>(count)},
+                     FlySightFile{Uuid::random(), std::move(fileName), std::vector<FlySightDataPoint>(count)},
                      std::move(phases), std::move(statistics), std::move(elapsed));
 }
 
