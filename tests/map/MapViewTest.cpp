@@ -42,8 +42,15 @@ TEST(FlightPathMapView, FramesTheJumpAndReframesWhenATrackIsHidden) {
     EXPECT_EQ(fixture.map().zoom(), wholeZoom);
 }
 
+// Waits for the map to be painted again.
+bool repainted(FlightPathMapView &map, int paintsBefore) {
+    return QTest::qWaitFor([&] { return map.paintCount() > paintsBefore; }, 2000);
+}
+
 TEST(FlightPathMapView, AUserPanSurvivesHoverAndAChartZoomMovesIt) {
     MapViewFixture fixture;
+    ASSERT_TRUE(repainted(fixture.map(), 0));
+    const int lineRenders = fixture.map().lineRenderCount();
     const MapCamera framed = *fixture.map().cameraState().camera();
     QTest::mousePress(&fixture.window(), Qt::LeftButton, {}, {300, 200});
     QTest::mouseMove(&fixture.window(), {340, 180});
@@ -51,6 +58,9 @@ TEST(FlightPathMapView, AUserPanSurvivesHoverAndAChartZoomMovesIt) {
     const MapCamera moved = *fixture.map().cameraState().camera();
     EXPECT_NE(moved, framed);
     EXPECT_EQ(moved, panned(framed, viewport, 40, -20));
+    // A short pan moves the drawn lines without drawing them again.
+    ASSERT_TRUE(repainted(fixture.map(), fixture.map().paintCount()));
+    EXPECT_EQ(fixture.map().lineRenderCount(), lineRenders);
 
     // Hovering places the pins and neither moves the camera nor repaints the map.
     QCoreApplication::processEvents();
@@ -62,10 +72,13 @@ TEST(FlightPathMapView, AUserPanSurvivesHoverAndAChartZoomMovesIt) {
     EXPECT_EQ(*fixture.map().cameraState().camera(), moved);
     EXPECT_EQ(fixture.map().paintCount(), paints);
 
+    const int paintsBeforeZoom = fixture.map().paintCount();
     fixture.model().applyZoomMode(ZoomMode::canopy);
     ASSERT_TRUE(fixture.model().visibleMapRegionCache());
     EXPECT_EQ(*fixture.map().cameraState().camera(),
               regionCamera(*fixture.model().visibleMapRegionCache(), viewport));
+    ASSERT_TRUE(repainted(fixture.map(), paintsBeforeZoom));
+    EXPECT_EQ(fixture.map().lineRenderCount(), lineRenders + 1);
 }
 
 TEST(FlightPathMapView, WheelDoubleClickAndCtrlDragMoveTheCamera) {

@@ -6,15 +6,13 @@
 #include <QColor>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QQuickWindow>
 #include <QStandardPaths>
 #include <QWheelEvent>
 #include <cmath>
 
 namespace korvanta {
 namespace {
-
-// The paths are rebuilt once the zoom is this far from the one they were built at.
-constexpr double pathZoomStep = 0.25;
 
 QString colorText(const Color &color, double opacity = 1) {
     QColor qtColor(color.red, color.green, color.blue);
@@ -117,7 +115,8 @@ void FlightPathMapView::appearIfReady() {
 }
 
 void FlightPathMapView::segmentsChanged() {
-    arePathsStale_ = true;
+    segmentLayer_.setSegments(model_ ? std::span(model_->visibleMapSegments())
+                                     : std::span<const VisibleMapSegment>());
     update();
 }
 
@@ -153,7 +152,6 @@ void FlightPathMapView::moveByUser(const MapCamera &camera) {
 }
 
 void FlightPathMapView::cameraMoved() {
-    if (std::abs(camera().zoom - paths_.zoom) >= pathZoomStep) arePathsStale_ = true;
     emit cameraChanged();
     updateHoveredAnnotations();
     requestTiles();
@@ -205,11 +203,7 @@ void FlightPathMapView::paint(QPainter *painter) {
         const MapCamera shown = camera();
         if (tiles_) paintTiles(*painter, shown, size, *tiles_);
         painter->setRenderHint(QPainter::Antialiasing);
-        if (arePathsStale_) {
-            paths_ = segmentPaths(model_->visibleMapSegments(), shown.zoom);
-            arePathsStale_ = false;
-        }
-        paintSegments(*painter, shown, size, model_->visibleMapSegments(), paths_);
+        segmentLayer_.paint(*painter, shown, size, window() ? window()->effectiveDevicePixelRatio() : 1.0);
         if (jumpRunLine_) paintJumpRun(*painter, shown, size, *jumpRunLine_, labelFont_);
         if (exit_) paintExitMarker(*painter, screenPoint(shown, size, *exit_));
         if (landing_) paintLandingMarker(*painter, screenPoint(shown, size, *landing_));

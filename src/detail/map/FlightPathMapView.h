@@ -2,7 +2,7 @@
 
 #include "detail/map/MapCamera.h"
 #include "detail/map/MapCameraState.h"
-#include "detail/map/SegmentPaths.h"
+#include "detail/map/SegmentLayer.h"
 #include "detail/map/TileLoader.h"
 #include "model/KorvantaModel.h"
 
@@ -17,8 +17,8 @@
 namespace korvanta {
 
 // The flight-path map: tiles, the visible tracks' segments, the jump run and the lead track's exit and
-// landing, read from the model. The segments' paths are built when the segments or the zoom change; a
-// pan or a turn only moves them; hovering repaints nothing and only moves the pins, which QML places at
+// landing, read from the model. The segments are projected once per change and drawn into a layer that a
+// pan only moves; hovering repaints nothing and only moves the pins, which QML places at
 // `hoveredAnnotations`. Drag pans, the wheel and a double click zoom, Ctrl+drag turns the map.
 class FlightPathMapView : public QQuickPaintedItem {
     Q_OBJECT
@@ -35,8 +35,9 @@ class FlightPathMapView : public QQuickPaintedItem {
     Q_PROPERTY(double zoom READ zoom NOTIFY cameraChanged)
     // Per hovered sample: {x, y, name, color, pillColor}, x and y in this item, colours as #AARRGGBB.
     Q_PROPERTY(QVariantList hoveredAnnotations READ hoveredAnnotations NOTIFY hoveredAnnotationsChanged)
-    // How many times the map was painted, for tests.
+    // How many times the map was painted, and its lines drawn, for tests.
     Q_PROPERTY(int paintCount READ paintCount NOTIFY painted)
+    Q_PROPERTY(int lineRenderCount READ lineRenderCount NOTIFY painted)
 
 public:
     explicit FlightPathMapView(QQuickItem *parent = nullptr);
@@ -53,6 +54,7 @@ public:
     double zoom() const { return camera().zoom; }
     QVariantList hoveredAnnotations() const { return hoveredAnnotations_; }
     int paintCount() const { return paintCount_; }
+    int lineRenderCount() const { return segmentLayer_.renderCount(); }
 
     const MapCameraState &cameraState() const { return cameraState_; }
     Q_INVOKABLE QPointF project(double latitude, double longitude) const;
@@ -97,8 +99,7 @@ private:
     QString tileCacheFolder_;
     std::unique_ptr<TileLoader> tiles_;
     MapCameraState cameraState_;
-    SegmentPaths paths_;
-    bool arePathsStale_ = true;
+    SegmentLayer segmentLayer_;
     std::optional<MapLine> jumpRunLine_;
     std::optional<Coordinate> exit_;
     std::optional<Coordinate> landing_;

@@ -89,25 +89,6 @@ void paintTiles(QPainter &painter, const MapCamera &camera, ViewportSize viewpor
     painter.restore();
 }
 
-void paintSegments(QPainter &painter, const MapCamera &camera, ViewportSize viewport,
-                   std::span<const VisibleMapSegment> segments, const SegmentPaths &paths) {
-    const QTransform transform = worldToScreen(camera, viewport, paths.zoom, paths.origin);
-    painter.setBrush(Qt::NoBrush);
-    for (std::size_t i = 0; i < segments.size() && i < paths.paths.size(); ++i) {
-        const VisibleMapSegment &segment = segments[i];
-        const QPainterPath onScreen = transform.map(paths.paths[i]);
-        const StrokeStyle line = strokeStyle(segment.phase, segment.isPrimary);
-        QColor casing(Qt::black);
-        casing.setAlphaF(static_cast<float>(casingOpacity(segment.opacity)));
-        painter.setPen(strokePen(casingStyle(line), casing));
-        painter.drawPath(onScreen);
-        QColor color(segment.color.red, segment.color.green, segment.color.blue);
-        color.setAlphaF(static_cast<float>(segment.opacity));
-        painter.setPen(strokePen(line, color));
-        painter.drawPath(onScreen);
-    }
-}
-
 void paintJumpRun(QPainter &painter, const MapCamera &camera, ViewportSize viewport, const MapLine &line,
                   const QFont &labelFont) {
     const ScreenPoint start = screenPoint(camera, viewport, line.start);

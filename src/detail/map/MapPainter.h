@@ -1,9 +1,7 @@
 #pragma once
 
 #include "core/JumpRunLine.h"
-#include "core/VisibleMapSegment.h"
 #include "detail/map/MapCamera.h"
-#include "detail/map/SegmentPaths.h"
 #include "detail/map/StrokeStyles.h"
 
 #include <QColor>
@@ -11,7 +9,6 @@
 #include <QPen>
 #include <QString>
 #include <optional>
-#include <span>
 
 class QPainter;
 
@@ -25,9 +22,6 @@ QPen strokePen(const StrokeStyle &style, const QColor &color);
 void paintBackground(QPainter &painter, ViewportSize viewport);
 // The tiles at hand under the view; a tile not loaded yet is stood in for by a part of a coarser one that is.
 void paintTiles(QPainter &painter, const MapCamera &camera, ViewportSize viewport, TileLoader &tiles);
-// Each segment's casing, then its line.
-void paintSegments(QPainter &painter, const MapCamera &camera, ViewportSize viewport,
-                   std::span<const VisibleMapSegment> segments, const SegmentPaths &paths);
 void paintJumpRun(QPainter &painter, const MapCamera &camera, ViewportSize viewport, const MapLine &line,
                   const QFont &labelFont);
 void paintExitMarker(QPainter &painter, ScreenPoint at);

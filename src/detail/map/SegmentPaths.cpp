@@ -3,36 +3,39 @@
 #include <cmath>
 
 namespace korvanta {
-namespace {
 
-constexpr double minStep = 0.5;
-
-} // namespace
-
-SegmentPaths segmentPaths(std::span<const VisibleMapSegment> segments, double zoom) {
-    SegmentPaths built{zoom, {}, {}};
-    bool hasOrigin = false;
+ProjectedSegments projectedSegments(std::span<const VisibleMapSegment> segments) {
+    ProjectedSegments projected;
+    projected.reserve(segments.size());
     for (const VisibleMapSegment &segment : segments) {
-        QPainterPath path;
-        WorldPoint last;
-        for (std::size_t i = 0; i < segment.coordinates.size(); ++i) {
-            const WorldPoint p = worldPoint(segment.coordinates[i], zoom);
-            if (!hasOrigin) {
-                built.origin = p;
-                hasOrigin = true;
-            }
-            const bool isEnd = i + 1 == segment.coordinates.size();
-            if (i > 0 && !isEnd && std::hypot(p.x - last.x, p.y - last.y) < minStep) continue;
-            const QPointF point(p.x - built.origin.x, p.y - built.origin.y);
-            if (i == 0)
-                path.moveTo(point);
-            else
-                path.lineTo(point);
-            last = p;
-        }
-        built.paths.push_back(std::move(path));
+        std::vector<WorldPoint> points;
+        points.reserve(segment.coordinates.size());
+        for (Coordinate c : segment.coordinates) points.push_back(worldPoint(c, 0));
+        projected.push_back(std::move(points));
     }
-    return built;
+    return projected;
+}
+
+std::vector<QPolygonF> screenPolylines(const ProjectedSegments &segments, double zoom, WorldPoint center,
+                                       double minStep) {
+    const double scale = std::exp2(zoom);
+    const double minSquared = minStep * minStep;
+    std::vector<QPolygonF> polylines;
+    polylines.reserve(segments.size());
+    for (const std::vector<WorldPoint> &points : segments) {
+        QPolygonF polyline;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const QPointF p((points[i].x - center.x) * scale, (points[i].y - center.y) * scale);
+            const bool isEnd = i + 1 == points.size();
+            if (!polyline.isEmpty() && !isEnd) {
+                const QPointF d = p - polyline.back();
+                if (d.x() * d.x() + d.y() * d.y() < minSquared) continue;
+            }
+            polyline.append(p);
+        }
+        polylines.push_back(std::move(polyline));
+    }
+    return polylines;
 }
 
 } // namespace korvanta

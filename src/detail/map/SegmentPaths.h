@@ -3,21 +3,21 @@
 #include "core/VisibleMapSegment.h"
 #include "detail/map/WebMercator.h"
 
-#include <QPainterPath>
+#include <QPolygonF>
 #include <span>
 #include <vector>
 
 namespace korvanta {
 
-// The segments' polylines in world points at one zoom, relative to `origin` (the first position's world
-// point, so that large world numbers do not cost precision), with points under half a point from the last
-// one kept dropped. Built once per change of the segments or of the zoom; a pan or a turn only moves them.
-struct SegmentPaths {
-    double zoom = 0;
-    WorldPoint origin;
-    std::vector<QPainterPath> paths; // one per segment, in order
-};
+// Each segment's positions projected once onto the world at zoom 0 (doubles keep well under a
+// thousandth of a point of precision down to the closest zoom), so that a new zoom only scales them.
+using ProjectedSegments = std::vector<std::vector<WorldPoint>>;
 
-SegmentPaths segmentPaths(std::span<const VisibleMapSegment> segments, double zoom);
+ProjectedSegments projectedSegments(std::span<const VisibleMapSegment> segments);
+
+// The segments as polylines in points at `zoom`, relative to `center`'s world point, without the points
+// that lie under `minStep` points from the last one kept (a segment's last point always stays).
+std::vector<QPolygonF> screenPolylines(const ProjectedSegments &segments, double zoom, WorldPoint center,
+                                       double minStep);
 
 } // namespace korvanta
