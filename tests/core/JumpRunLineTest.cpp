@@ -75,6 +75,15 @@ TEST(JumpRunLine, ShortAircraftPhaseTakesItsHeadingFromItsFirstSample) {
     const Coordinate exit = tracks[0].samples()[5].coordinate;
     EXPECT_NEAR(line->end.longitude, exit.longitude, 1e-12); // due north
     EXPECT_GT(line->end.latitude, exit.latitude);
+
+    // Seven samples across the turn: the heading runs from the range's first sample, not a later one.
+    const std::vector turning{turningAircraft(285, 292)};
+    const auto across = jumpRunLine(turning);
+    ASSERT_TRUE(across);
+    const auto samples = turning[0].samples();
+    const double heading = initialBearing(samples[285].coordinate, samples[292].coordinate);
+    EXPECT_NEAR(initialBearing(samples[292].coordinate, across->end), heading, 1e-9);
+    EXPECT_GT(std::abs(heading - initialBearing(samples[286].coordinate, samples[292].coordinate)), 1e-3);
 }
 
 TEST(JumpRunLine, NoneWithoutAPrimaryAircraftPhase) {
