@@ -5,8 +5,6 @@
 
 #include <QHoverEvent>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPen>
 #include <cmath>
 
 namespace korvanta {
@@ -14,7 +12,6 @@ namespace {
 
 // A press must move this far before it counts as a drag.
 constexpr double minimumDragDistance = 4;
-constexpr double dotDiameter = 8;
 
 QVariant variantOf(std::optional<double> value) {
     return value ? QVariant(*value) : QVariant();
@@ -23,8 +20,7 @@ QVariant variantOf(std::optional<double> value) {
 } // namespace
 
 ChartHoverItem::ChartHoverItem(QQuickItem *parent)
-    : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
+    : QQuickItem(parent) {
     setAcceptHoverEvents(true);
     setAcceptedMouseButtons(Qt::LeftButton);
 }
@@ -33,9 +29,9 @@ void ChartHoverItem::setChart(StaticChartItem *chart) {
     if (chart_ == chart) return;
     if (chart_) disconnect(chart_, nullptr, this, nullptr);
     chart_ = chart;
-    if (chart_) connect(chart_, &StaticChartItem::mappingChanged, this, [this] { update(); });
+    if (chart_) connect(chart_, &StaticChartItem::mappingChanged, this, &ChartHoverItem::overlayChanged);
     emit chartChanged();
-    update();
+    emit overlayChanged();
 }
 
 QVariant ChartHoverItem::hoveredSeconds() const {
@@ -57,67 +53,74 @@ void ChartHoverItem::setDragEnd(const QVariant &seconds) {
     setOptional(dragEnd_, seconds);
 }
 
-void ChartHoverItem::setLineColor(const QColor &color) {
-    if (lineColor_ == color) return;
-    lineColor_ = color;
-    emit overlayChanged();
-    update();
-}
-
-void ChartHoverItem::setBandColor(const QColor &color) {
-    if (bandColor_ == color) return;
-    bandColor_ = color;
-    emit overlayChanged();
-    update();
-}
-
 void ChartHoverItem::setOptional(std::optional<double> &stored, const QVariant &value) {
     const std::optional<double> next =
         value.isValid() && !value.isNull() ? std::optional(value.toDouble()) : std::nullopt;
     if (stored == next) return;
     stored = next;
     emit overlayChanged();
-    update();
-}
-
-int ChartHoverItem::dotCount() const {
-    if (!chart_ || !chart_->snapshot()) return 0;
-    return static_cast<int>(
-        hoverPoints(*chart_->snapshot(), hoveredSeconds_, chart_->mapping().xDomain).size());
 }
 
 double ChartHoverItem::secondsAt(QPointF position) const {
     return chart_->secondsAt(mapToItem(chart_, position).x());
 }
 
-void ChartHoverItem::paint(QPainter *painter) {
-    if (!chart_ || !chart_->snapshot()) return;
-    const PlotMapping &mapping = chart_->mapping();
-    const PlotRect &plot = mapping.plot;
-    // The chart's coordinates in this item's.
-    const QPointF origin = mapFromItem(chart_, QPointF(0, 0));
-    painter->translate(origin);
-    painter->setRenderHint(QPainter::Antialiasing, true);
+double ChartHoverItem::xOf(double seconds) const {
+    return mapFromItem(chart_, QPointF(chart_->xPosition(seconds), 0)).x();
+}
 
-    if (hoveredSeconds_ && mapping.xDomain.contains(*hoveredSeconds_))
-        painter->fillRect(QRectF(mapping.xPosition(*hoveredSeconds_), plot.y, 1, plot.height), lineColor_);
+QRectF ChartHoverItem::plotRect() const {
+    return chart_ ? mapRectFromItem(chart_, chart_->plotRect()) : QRectF();
+}
 
-    painter->setPen(QPen(QColor(0, 0, 0, 128), 1));
-    for (const HoverChartPoint &dot : hoverPoints(*chart_->snapshot(), hoveredSeconds_, mapping.xDomain)) {
-        painter->setBrush(qColorOf(dot.color));
-        painter->drawEllipse(QPointF(mapping.xPosition(dot.seconds), mapping.yPosition(dot.value)),
-                             dotDiameter / 2, dotDiameter / 2);
+bool ChartHoverItem::showsHoverLine() const {
+    return chart_ && hoveredSeconds_ && chart_->mapping().xDomain.contains(*hoveredSeconds_);
+}
+
+qreal ChartHoverItem::hoverLineX() const {
+    return showsHoverLine() ? xOf(*hoveredSeconds_) : 0;
+}
+
+QVariantList ChartHoverItem::dots() const {
+    QVariantList list;
+    if (!chart_ || !chart_->snapshot()) return list;
+    for (const HoverChartPoint &dot :
+         hoverPoints(*chart_->snapshot(), hoveredSeconds_, chart_->mapping().xDomain)) {
+        const QPointF centre =
+            mapFromItem(chart_, QPointF(chart_->xPosition(dot.seconds), chart_->yPosition(dot.value)));
+        list.append(QVariantMap{{QStringLiteral("x"), centre.x()},
+                                {QStringLiteral("y"), centre.y()},
+                                {QStringLiteral("color"), qColorOf(dot.color)}});
     }
+    return list;
+}
 
-    if (const auto band = dragBand(dragStart_, dragEnd_)) {
-        const double left = mapping.xPosition(band->lo);
-        painter->fillRect(QRectF(left, plot.y, mapping.xPosition(band->hi) - left, plot.height), bandColor_);
-    }
+std::optional<ClosedRange> ChartHoverItem::band() const {
+    return chart_ ? dragBand(dragStart_, dragEnd_) : std::nullopt;
+}
+
+bool ChartHoverItem::showsBand() const {
+    return band().has_value();
+}
+
+qreal ChartHoverItem::bandX() const {
+    const auto span = band();
+    return span ? xOf(span->lo) : 0;
+}
+
+qreal ChartHoverItem::bandWidth() const {
+    const auto span = band();
+    return span ? xOf(span->hi) - xOf(span->lo) : 0;
+}
+
+void ChartHoverItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    emit overlayChanged();
 }
 
 void ChartHoverItem::hoverMoveEvent(QHoverEvent *event) {
     if (chart_) emit hovered(secondsAt(event->position()));
-    QQuickPaintedItem::hoverMoveEvent(event);
+    QQuickItem::hoverMoveEvent(event);
 }
 
 void ChartHoverItem::mousePressEvent(QMouseEvent *event) {

@@ -2,21 +2,22 @@
 
 #include "detail/StaticChartItem.h"
 
-#include <QColor>
 #include <QPointF>
 #include <QPointer>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
+#include <QRectF>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace korvanta {
 
-// What changes with the pointer over one chart row, drawn on top of its StaticChartItem: the hover line,
-// one dot per line at the hovered time, and the band of a drag in progress. It reads the chart's mapping,
-// so the pointer, the dots and the band meet the lines exactly, and it turns the pointer into times:
-// `hovered` as it moves, `dragged` once a press has moved 4 points, `dragEnded` on release.
-class ChartHoverItem : public QQuickPaintedItem {
+// What changes with the pointer over one chart row, laid over its StaticChartItem: where the hover line,
+// the dots (one per line at the hovered time) and the band of a drag in progress go, in this item's
+// coordinates, for light QML items to show; nothing is painted here. It reads the chart's mapping, so the
+// pointer, the dots and the band meet the lines exactly, and it turns the pointer into times: `hovered` as
+// it moves, `dragged` once a press has moved 4 points, `dragEnded` on release.
+class ChartHoverItem : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
 
@@ -25,9 +26,15 @@ class ChartHoverItem : public QQuickPaintedItem {
     Q_PROPERTY(QVariant hoveredSeconds READ hoveredSeconds WRITE setHoveredSeconds NOTIFY overlayChanged)
     Q_PROPERTY(QVariant dragStart READ dragStart WRITE setDragStart NOTIFY overlayChanged)
     Q_PROPERTY(QVariant dragEnd READ dragEnd WRITE setDragEnd NOTIFY overlayChanged)
-    Q_PROPERTY(QColor lineColor READ lineColor WRITE setLineColor NOTIFY overlayChanged)
-    Q_PROPERTY(QColor bandColor READ bandColor WRITE setBandColor NOTIFY overlayChanged)
-    Q_PROPERTY(int dotCount READ dotCount NOTIFY overlayChanged)
+    // The chart's plot area.
+    Q_PROPERTY(QRectF plotRect READ plotRect NOTIFY overlayChanged)
+    Q_PROPERTY(bool showsHoverLine READ showsHoverLine NOTIFY overlayChanged)
+    Q_PROPERTY(qreal hoverLineX READ hoverLineX NOTIFY overlayChanged)
+    // Per dot: {x, y, color}, its centre.
+    Q_PROPERTY(QVariantList dots READ dots NOTIFY overlayChanged)
+    Q_PROPERTY(bool showsBand READ showsBand NOTIFY overlayChanged)
+    Q_PROPERTY(qreal bandX READ bandX NOTIFY overlayChanged)
+    Q_PROPERTY(qreal bandWidth READ bandWidth NOTIFY overlayChanged)
 
 public:
     explicit ChartHoverItem(QQuickItem *parent = nullptr);
@@ -40,13 +47,13 @@ public:
     void setDragStart(const QVariant &seconds);
     QVariant dragEnd() const;
     void setDragEnd(const QVariant &seconds);
-    QColor lineColor() const { return lineColor_; }
-    void setLineColor(const QColor &color);
-    QColor bandColor() const { return bandColor_; }
-    void setBandColor(const QColor &color);
-    int dotCount() const;
-
-    void paint(QPainter *painter) override;
+    QRectF plotRect() const;
+    bool showsHoverLine() const;
+    qreal hoverLineX() const;
+    QVariantList dots() const;
+    bool showsBand() const;
+    qreal bandX() const;
+    qreal bandWidth() const;
 
 signals:
     void chartChanged();
@@ -56,6 +63,7 @@ signals:
     void dragEnded();
 
 protected:
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void hoverMoveEvent(QHoverEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -63,14 +71,15 @@ protected:
 
 private:
     double secondsAt(QPointF position) const;
+    // The chart's x position of a time in this item's coordinates.
+    double xOf(double seconds) const;
+    std::optional<ClosedRange> band() const;
     void setOptional(std::optional<double> &stored, const QVariant &value);
 
     QPointer<StaticChartItem> chart_;
     std::optional<double> hoveredSeconds_;
     std::optional<double> dragStart_;
     std::optional<double> dragEnd_;
-    QColor lineColor_;
-    QColor bandColor_;
     std::optional<QPointF> pressPosition_;
     bool isDragging_ = false;
 };

@@ -5,7 +5,7 @@ import Korvanta.Detail
 
 // One chart row: the header with swatch, title, hovered time and values and unit, above the chart. The
 // lines are a StaticChartItem, which hover and drag never repaint; the hover line, dots and drag band are
-// the overlay on top of it, which also turns the pointer into times for the stack.
+// plain rectangles placed by the overlay on top of it, which also turns the pointer into times.
 Item {
     id: row
 
@@ -128,11 +128,40 @@ Item {
                 hoveredSeconds: row.korvantaModel.hoveredSeconds
                 dragStart: row.stack.dragStart
                 dragEnd: row.stack.dragEnd
-                lineColor: row.withOpacity(Theme.secondary, 0.35)
-                bandColor: row.withOpacity(Theme.blue, 0.15)
                 onHovered: seconds => row.stack.hover(seconds)
                 onDragged: (startSeconds, currentSeconds) => row.stack.drag(startSeconds, currentSeconds)
                 onDragEnded: row.stack.endDrag()
+
+                Rectangle {
+                    visible: overlay.showsHoverLine
+                    x: overlay.hoverLineX
+                    y: overlay.plotRect.y
+                    width: 1
+                    height: overlay.plotRect.height
+                    color: row.withOpacity(Theme.secondary, 0.35)
+                }
+                Repeater {
+                    model: overlay.dots
+                    delegate: Rectangle {
+                        required property var modelData
+                        x: modelData.x - 4
+                        y: modelData.y - 4
+                        width: 8
+                        height: 8
+                        radius: 4
+                        color: modelData.color
+                        border.width: 1
+                        border.color: Qt.rgba(0, 0, 0, 0.5)
+                    }
+                }
+                Rectangle {
+                    visible: overlay.showsBand
+                    x: overlay.bandX
+                    y: overlay.plotRect.y
+                    width: overlay.bandWidth
+                    height: overlay.plotRect.height
+                    color: row.withOpacity(Theme.blue, 0.15)
+                }
             }
         }
     }
