@@ -72,7 +72,10 @@ void OverviewController::recompute(int transitionDuration) {
     figures_ = model_ ? overviewFigures(model_->jumpGroups(), model_->overviewTimeRange(),
                                         model_->overviewSelectedDay(), clock_(), OverviewCalendar(QLocale()))
                       : OverviewFigures{};
-    transitionDuration_ = transitionDuration;
+    if (transitionDuration_ != transitionDuration) {
+        transitionDuration_ = transitionDuration;
+        emit transitionDurationChanged();
+    }
     emit figuresChanged();
 }
 

@@ -39,7 +39,7 @@ class OverviewController : public QObject {
     Q_PROPERTY(QVariantList monthlyRows READ monthlyRows NOTIFY figuresChanged)
     Q_PROPERTY(korvanta::JumpsPerDay jumpsPerDay READ jumpsPerDay NOTIFY figuresChanged)
     // Milliseconds: 250 after a change of the range, 200 after one of the mode or the day, 0 otherwise.
-    Q_PROPERTY(int transitionDuration READ transitionDuration NOTIFY figuresChanged)
+    Q_PROPERTY(int transitionDuration READ transitionDuration NOTIFY transitionDurationChanged)
 
 public:
     explicit OverviewController(QObject *parent = nullptr);
@@ -78,6 +78,8 @@ public:
 signals:
     void modelChanged();
     void figuresChanged();
+    // Comes before the figures change, so that their animations already run for the new length.
+    void transitionDurationChanged();
 
 private:
     void recompute(int transitionDuration);
