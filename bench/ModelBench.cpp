@@ -1,6 +1,7 @@
 // The model's two background jobs from call to result: rebuilding the jump list of a large library and
 // loading a jump of four long tracks. The files are generated once into a folder of the system's
 // temporary directory and reused by later runs; timings are with a warm page cache.
+#include "core/FreedMemoryReuse.h"
 #include "datagen/SyntheticJump.h"
 #include "model/ChartDataComparison.h"
 #include "model/Executor.h"
@@ -137,6 +138,7 @@ void loadJump(benchmark::State &state) {
     }
     LocalFolderAccess access;
     useThreads(state);
+    keepFreedMemoryForReuse(); // as the app sets it up at start-up
     const JumpLoadOutcome outcome = loadJumpTracks(entries, jumpers, true, false, access);
     const auto *jump = std::get_if<LoadedJump>(&outcome);
     if (!jump || jump->tracks.size() != loadTrackCount) state.SkipWithError("the jump did not load");
