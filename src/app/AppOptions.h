@@ -15,7 +15,7 @@ struct AppOptions {
     std::optional<int> select; // the jump to choose once the list is in, counted from 1
     QString screenshot;        // save a picture of the window here once loading has ended, then quit
     std::optional<QSize> size; // the window's size instead of the remembered one
-    bool printTimings = false; // print the times to the first frame and to the jump list
+    bool printTimings = false; // print the times to the first frame and to the jump list, then quit
 
     friend bool operator==(const AppOptions &, const AppOptions &) = default;
 };

@@ -27,9 +27,8 @@ QRect restoredGeometry(std::optional<QRect> saved, QRect available, QSize defaul
     return geometry;
 }
 
-WindowGeometry::WindowGeometry(QString folder, QSize defaultSize, QObject *parent)
-    : QObject(parent)
-    , filePath_(folder + QStringLiteral("/window.ini"))
+WindowGeometry::WindowGeometry(QString folder, QSize defaultSize)
+    : filePath_(folder + QStringLiteral("/window.ini"))
     , defaultSize_(defaultSize) {}
 
 void WindowGeometry::restore(QWindow &window) const {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QObject>
-#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -18,10 +16,9 @@ QRect restoredGeometry(std::optional<QRect> saved, QRect available, QSize defaul
 
 // Keeps the main window's place in `window.ini` beside the settings, never with the user's tracks:
 // applies it before the window is first shown and saves it when the window closes.
-class WindowGeometry : public QObject {
-    Q_OBJECT
+class WindowGeometry {
 public:
-    WindowGeometry(QString folder, QSize defaultSize, QObject *parent = nullptr);
+    WindowGeometry(QString folder, QSize defaultSize);
 
     void restore(QWindow &window) const;
     void save(const QWindow &window) const;

@@ -26,10 +26,6 @@ QString kindName(SidebarRow::Kind kind) {
 
 } // namespace
 
-SidebarListModel::SidebarListModel(QObject *parent)
-    : QAbstractListModel(parent)
-    , now_([] { return instantOf(QDateTime::currentDateTimeUtc()); }) {}
-
 void SidebarListModel::setModel(KorvantaModel *model) {
     if (model_ == model) return;
     if (model_) disconnect(model_, nullptr, this, nullptr);
@@ -53,17 +49,12 @@ bool SidebarListModel::showsLoadingPlaceholder() const {
     return model_ && model_->jumpGroups().empty() && model_->isLoading();
 }
 
-void SidebarListModel::setClock(std::function<Instant()> now) {
-    now_ = std::move(now);
-    rebuild();
-}
-
 void SidebarListModel::rebuild() {
     beginResetModel();
     if (model_) {
         const DateTexts texts(QLocale(), QTimeZone::systemTimeZone());
-        rows_ = sidebarRows(model_->jumpGroups(), model_->overviewSelectedDay(), model_->jumpers(), now_(),
-                            texts);
+        rows_ = sidebarRows(model_->jumpGroups(), model_->overviewSelectedDay(), model_->jumpers(),
+                            instantOf(QDateTime::currentDateTimeUtc()), texts);
     } else {
         rows_.clear();
     }

@@ -5,7 +5,6 @@
 #include <QAbstractListModel>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
-#include <functional>
 
 namespace korvanta {
 
@@ -33,13 +32,11 @@ public:
         IsSelectedRole,
     };
 
-    explicit SidebarListModel(QObject *parent = nullptr);
+    using QAbstractListModel::QAbstractListModel;
 
     KorvantaModel *model() const { return model_; }
     void setModel(KorvantaModel *model);
     bool showsLoadingPlaceholder() const;
-    // For tests: the clock of the relative times.
-    void setClock(std::function<Instant()> now);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -60,7 +57,6 @@ private:
 
     QPointer<KorvantaModel> model_;
     std::vector<SidebarRow> rows_;
-    std::function<Instant()> now_;
 };
 
 } // namespace korvanta

@@ -1,4 +1,4 @@
-#include <QGuiApplication>
+#include <QApplication>
 #include <QQuickStyle>
 #include <QtQml/QQmlExtensionPlugin>
 #include <gtest/gtest.h>
@@ -6,11 +6,12 @@
 Q_IMPORT_QML_PLUGIN(KorvantaPlugin)
 Q_IMPORT_QML_PLUGIN(Korvanta_ContentPlugin)
 
-// The update checker's network replies arrive through the event loop; the main window needs a GUI
-// application, headless everywhere, test discovery included.
+// The update checker's network replies arrive through the event loop; the main window needs the app's
+// kind of application (QTest's key functions look for widgets when Widgets is linked), headless
+// everywhere, test discovery included.
 int main(int argc, char **argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
