@@ -12,14 +12,16 @@
 namespace korvanta {
 namespace {
 
+// Memory is handled as the app sets it up at start-up, before anything is allocated.
+const bool freedMemoryKept = (keepFreedMemoryForReuse(), true);
+
 constexpr std::size_t samplesPerTrack = 18'000;
 constexpr std::size_t trackCount = 4;
 
 // Four jumpers of one jump: each recording starts a few seconds apart, so the companions' times are offset
-// on the primary's axis. Memory is handled as the app sets it up at start-up.
+// on the primary's axis.
 const std::vector<JumpTrack> &fourTracks() {
     static const std::vector<JumpTrack> tracks = [] {
-        keepFreedMemoryForReuse();
         std::vector<RawTrack> raw;
         for (std::uint32_t seed = 1; seed <= trackCount; ++seed) {
             datagen::SyntheticJump jump = datagen::makeSyntheticJump(samplesPerTrack, 0.5, seed);
