@@ -6,6 +6,7 @@
 #include "app/UpdateChecker.h"
 #include "app/UpdateFeedAddress.h"
 #include "app/WindowGeometry.h"
+#include "core/FreedMemoryReuse.h"
 #include "model/JsonSettingsStore.h"
 #include "model/KorvantaModel.h"
 #include "model/LocalFolderAccess.h"
@@ -23,12 +24,16 @@
 
 Q_IMPORT_QML_PLUGIN(KorvantaPlugin)
 Q_IMPORT_QML_PLUGIN(Korvanta_ContentPlugin)
+Q_IMPORT_QML_PLUGIN(Korvanta_DetailPlugin)
+Q_IMPORT_QML_PLUGIN(Korvanta_MapPlugin)
+Q_IMPORT_QML_PLUGIN(Korvanta_OverviewPlugin)
 
 int main(int argc, char *argv[]) {
     using namespace korvanta;
 
     QElapsedTimer sinceStart;
     sinceStart.start();
+    keepFreedMemoryForReuse();
 
     // Widgets only for the folder chooser; the window is Qt Quick.
     QApplication application(argc, argv);

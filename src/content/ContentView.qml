@@ -61,6 +61,7 @@ FocusScope {
         DetailColumn {
             SplitView.fillWidth: true
             SplitView.minimumWidth: 400
+            korvantaModel: root.korvantaModel
             page: controller.detailPage
             pageTitle: controller.pageTitle
             onOpenFolderRequested: controller.showOpenFolderPanel()

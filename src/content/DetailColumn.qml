@@ -1,11 +1,17 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Korvanta.Content
+import Korvanta.Detail
+import Korvanta.Map
+import Korvanta.Overview
 
-// The detail column: exactly one page, chosen by the content.
+// The detail column: exactly one page, chosen by the content. The overview and the jump's page are made
+// only while shown.
 Item {
     id: root
 
+    required property KorvantaModel korvantaModel
     required property int page
     required property string pageTitle
 
@@ -21,23 +27,51 @@ Item {
         visible: root.page === DetailPage.Welcome
         onOpenFolderRequested: root.openFolderRequested()
     }
-    ContentUnavailableView {
+    Loader {
         anchors.fill: parent
-        visible: root.page === DetailPage.Overview
-        iconName: "chart-bar"
-        title: "Overview"
-        description: "Jump activity over all jumps."
+        active: root.page === DetailPage.Overview
+        sourceComponent: OverviewView {
+            korvantaModel: root.korvantaModel
+        }
     }
     LoadingView {
         anchors.fill: parent
         visible: root.page === DetailPage.Loading
         text: "Loading..."
     }
-    ContentUnavailableView {
+    Loader {
         anchors.fill: parent
-        visible: root.page === DetailPage.JumpDetail
-        iconName: "chart-line"
-        title: root.pageTitle
-        description: "The jump's statistics, charts and map."
+        active: root.page === DetailPage.JumpDetail
+        sourceComponent: ColumnLayout {
+            spacing: 0
+
+            // The page's toolbar: the data series, the zoom and the legend.
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: toolbar.implicitHeight + 8
+                color: palette.window
+                clip: true
+
+                DetailToolbar {
+                    id: toolbar
+                    anchors.left: parent.left
+                    anchors.leftMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    page: view.page
+                }
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 1
+                    color: Theme.quaternary
+                }
+            }
+            JumpDetailView {
+                id: view
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                model: root.korvantaModel
+            }
+        }
     }
 }

@@ -3,9 +3,10 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Korvanta.Content
 import Korvanta.Detail
+import Korvanta.Map
 
 // The page of the loaded jump: a statistics bar per track, a divider, then the chart stack beside the
-// flight-path map's place. Its toolbar controls are DetailToolbar on `page`, for the window to place; the
+// flight-path map. Its toolbar controls are DetailToolbar on `page`, for the window to place; the
 // window's title is `title`.
 Item {
     id: root
@@ -65,7 +66,7 @@ Item {
                 Layout.preferredWidth: 800
                 model: root.model
             }
-            // The flight-path map's place.
+            // The flight-path map, left of it a divider.
             Rectangle {
                 objectName: "mapPlace"
                 Layout.fillWidth: true
@@ -73,6 +74,20 @@ Item {
                 Layout.minimumWidth: 300
                 Layout.preferredWidth: 400
                 color: palette.base
+
+                Rectangle {
+                    width: 1
+                    height: parent.height
+                    color: Theme.quaternary
+                }
+                FlightPathMap {
+                    objectName: "flightPathMap"
+                    anchors.fill: parent
+                    anchors.leftMargin: 1
+                    model: root.model
+                    tileURLTemplate: MapTileSettings.urlTemplate
+                    tileAttribution: MapTileSettings.attribution
+                }
             }
         }
     }

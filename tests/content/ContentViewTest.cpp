@@ -158,6 +158,23 @@ TEST_F(ContentViewTest, TheZoomCommandsReachTheLoadedJump) {
     EXPECT_FALSE(model().zoomRange());
 }
 
+TEST_F(ContentViewTest, TheLoadedJumpShowsItsMapAndItsToolbar) {
+    fixture.openJumps();
+    show();
+    model().selectNextGroup(); // from the overview to the first jump
+    fixture.executor.runAll();
+    ASSERT_EQ(model().tracks().size(), 1u);
+    QTest::qWait(50);
+    QQuickItem *map = item("flightPathMap");
+    ASSERT_TRUE(map);
+    EXPECT_TRUE(map->isVisible());
+    EXPECT_GE(map->width(), 290);
+    QQuickItem *series = item("dataSeriesButton");
+    ASSERT_TRUE(series);
+    EXPECT_TRUE(series->isVisible());
+    EXPECT_LT(series->mapToScene(QPointF(0, 0)).y(), map->mapToScene(QPointF(0, 0)).y());
+}
+
 TEST_F(ContentViewTest, AUnitChangeRecomputesTheJumpWhoeverMadeIt) {
     fixture.openJumps();
     show();

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 Q_IMPORT_QML_PLUGIN(Korvanta_ContentPlugin)
+Q_IMPORT_QML_PLUGIN(Korvanta_DetailPlugin)
+Q_IMPORT_QML_PLUGIN(Korvanta_MapPlugin)
+Q_IMPORT_QML_PLUGIN(Korvanta_OverviewPlugin)
 
 // The theme and the views need a GUI application. The tests are headless everywhere, test discovery
 // included, which runs without the tests' environment; the views get the application's style.

@@ -5,6 +5,7 @@
 
 Q_IMPORT_QML_PLUGIN(Korvanta_ContentPlugin)
 Q_IMPORT_QML_PLUGIN(Korvanta_DetailPlugin)
+Q_IMPORT_QML_PLUGIN(Korvanta_MapPlugin)
 
 // The chart items and the page need a GUI application; the tests are headless everywhere, test discovery
 // included, which runs without the tests' environment.
