@@ -1,5 +1,6 @@
 #include "app/UnitsSetting.h"
 
+#include "content/Eventually.h"
 #include "fakes/CountingFolderAccess.h"
 #include "fakes/InMemorySettingsStore.h"
 #include "fakes/ManualExecutor.h"
@@ -36,7 +37,7 @@ TEST(UnitsSetting, AChoiceIsStoredAndReachesTheModelThroughItsWatch) {
     EXPECT_EQ(settings.value(settingKeys::useMetric).toBool(), true);
     EXPECT_TRUE(units.useMetric());
     EXPECT_EQ(changed.count(), 1);
-    QTRY_VERIFY(model.useMetric());
+    EXPECT_EVENTUALLY(model.useMetric());
 
     // The model's own change shows in the window too.
     model.setUseMetric(false);

@@ -1,4 +1,5 @@
 #include "ContentFixture.h"
+#include "Eventually.h"
 #include "FakeFolderPicker.h"
 #include "QuickView.h"
 #include "content/CommandBus.h"
@@ -62,7 +63,7 @@ TEST_F(ContentViewTest, TheSavedFoldersComeBackOnceTheContentIsOnScreen) {
     fixture.settings.setValue(settingKeys::directoryBookmark,
                               SettingValue::fromBytes(*fixture.access.makeBookmark(fixture.folder("me"))));
     show();
-    QTRY_COMPARE(model().jumpers().size(), 1u);
+    EXPECT_EVENTUALLY((model().jumpers().size()) == (1u));
     EXPECT_TRUE(model().isLoading()) << "the jump list is being built";
     fixture.executor.runAll();
     EXPECT_EQ(model().jumpGroups().size(), 3u);
@@ -75,7 +76,7 @@ TEST_F(ContentViewTest, KeysReachTheModelAfterTheFoldersButtonWasClicked) {
     ASSERT_TRUE(button);
     click(*button);
     QTest::keyClick(&view->window(), Qt::Key_Escape); // closes the menu
-    QTRY_VERIFY(!item("foldersMenu") || !item("foldersMenu")->isVisible());
+    EXPECT_EVENTUALLY(!item("foldersMenu") || !item("foldersMenu")->isVisible());
 
     QTest::keyClick(&view->window(), Qt::Key_Down); // from the overview to the first jump
     EXPECT_EQ(model().selectedGroup(), model().jumpGroups().front());
@@ -109,16 +110,16 @@ TEST_F(ContentViewTest, PickingAJumpInTheSidebarLoadsIt) {
 TEST_F(ContentViewTest, TheAlertOpensOnAFailedLoadAndOkOrEscapeClearsTheMessage) {
     show();
     failALoad();
-    QTRY_VERIFY(isAlertOpen());
+    EXPECT_EVENTUALLY(isAlertOpen());
     click(*item("alertOkButton"));
     EXPECT_FALSE(model().errorMessage());
-    QTRY_VERIFY(!isAlertOpen());
+    EXPECT_EVENTUALLY(!isAlertOpen());
 
     failALoad();
-    QTRY_VERIFY(isAlertOpen());
+    EXPECT_EVENTUALLY(isAlertOpen());
     QTest::keyClick(&view->window(), Qt::Key_Escape);
     EXPECT_FALSE(model().errorMessage());
-    QTRY_VERIFY(!isAlertOpen());
+    EXPECT_EVENTUALLY(!isAlertOpen());
 }
 
 TEST_F(ContentViewTest, PanelsOpenOnePerRequestAndACancelChangesNothing) {

@@ -1,5 +1,6 @@
 #include "overview/JumpHeatmapView.h"
 
+#include "Eventually.h"
 #include "QuickView.h"
 
 #include <QTest>
@@ -26,7 +27,7 @@ class JumpHeatmapViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         heatmap().setJumpsPerDay(daysOfJumps(QDate(2020, 1, 6), 365 * 6));
-        QTRY_VERIFY(heatmap().paintCount() > 0);
+        EXPECT_EVENTUALLY(heatmap().paintCount() > 0);
     }
     JumpHeatmapView &heatmap() { return static_cast<JumpHeatmapView &>(view.root()); }
     void moveTo(const QString &day) {
@@ -41,10 +42,10 @@ TEST_F(JumpHeatmapViewTest, HoverReadsOutTheDayWithoutRepainting) {
     QTest::qWait(50); // the frames of showing the window
     const int paints = heatmap().paintCount();
     moveTo("2020-01-06");
-    QTRY_COMPARE(heatmap().hoverCount(), 1);
+    EXPECT_EVENTUALLY((heatmap().hoverCount()) == (1));
     EXPECT_TRUE(heatmap().hoverText().startsWith("1 jump on ")) << heatmap().hoverText().toStdString();
     moveTo("2020-01-07");
-    QTRY_COMPARE(heatmap().hoverCount(), 0);
+    EXPECT_EVENTUALLY((heatmap().hoverCount()) == (0));
     EXPECT_TRUE(heatmap().hoverText().startsWith("No jumps on "));
     QTest::qWait(20);
     EXPECT_EQ(heatmap().paintCount(), paints);
@@ -62,7 +63,7 @@ TEST_F(JumpHeatmapViewTest, AClickReportsTheDayAndTheSelectionIsOutlined) {
 
     const int paints = heatmap().paintCount();
     heatmap().setSelectedDay("2020-01-09");
-    QTRY_VERIFY(heatmap().paintCount() > paints);
+    EXPECT_EVENTUALLY(heatmap().paintCount() > paints);
 }
 
 // Six years are far wider than the item; scrolling moves the cells under it.

@@ -1,4 +1,5 @@
 #include "ContentFixture.h"
+#include "Eventually.h"
 #include "QuickView.h"
 #include "content/DateTexts.h"
 #include "content/SidebarRows.h"
@@ -77,7 +78,7 @@ TEST_F(OverviewViewTest, ClickingADaySetsTheFilterAndClickingItAgainClearsIt) {
     clickDay(jumpDay());
     EXPECT_EQ(selectedDay(), jumpDay());
     EXPECT_TRUE(sidebarShowsFilteredDay());
-    QTRY_VERIFY(item("selectedDayCard")->isVisible());
+    EXPECT_EVENTUALLY(item("selectedDayCard")->isVisible());
     EXPECT_TRUE(item("clearDayFilterButton")->isVisible());
 
     clickDay(jumpDay().addDays(-1)); // another day moves the filter
@@ -86,7 +87,7 @@ TEST_F(OverviewViewTest, ClickingADaySetsTheFilterAndClickingItAgainClearsIt) {
     clickDay(jumpDay().addDays(-1));
     EXPECT_EQ(selectedDay(), std::nullopt);
     EXPECT_FALSE(sidebarShowsFilteredDay());
-    QTRY_VERIFY(!item("selectedDayCard")->isVisible());
+    EXPECT_EVENTUALLY(!item("selectedDayCard")->isVisible());
 }
 
 TEST_F(OverviewViewTest, ClearDayFilterClearsIt) {
@@ -102,8 +103,9 @@ TEST_F(OverviewViewTest, ClearDayFilterClearsIt) {
 // day filter stays set.
 TEST_F(OverviewViewTest, OpeningAJumpFromTheSelectedDayCardLoadsItAndKeepsTheFilter) {
     clickDay(jumpDay());
-    QTRY_VERIFY(item("selectedDayCard")->isVisible());
-    QTRY_COMPARE(item("selectedDayCard")->height(), item("selectedDayCard")->implicitHeight());
+    EXPECT_EVENTUALLY(item("selectedDayCard")->isVisible());
+    EXPECT_EVENTUALLY((item("selectedDayCard")->height()) == (item("selectedDayCard")->implicitHeight()));
+    QTest::qWait(300); // the cards below are still sliding into place for 0.2 s
     QQuickItem *row = findItem(item("selectedDayCard"), "jumpRow_day2-1000");
     ASSERT_TRUE(row);
     click(*row);
@@ -120,7 +122,7 @@ TEST_F(OverviewViewTest, OpeningAJumpFromTheSelectedDayCardLoadsItAndKeepsTheFil
 TEST_F(OverviewViewTest, StatsModeHidesTheHeatmapAndTheSelectedDayButKeepsTheFilter) {
     clickDay(jumpDay());
     model().setOverviewMode(OverviewMode::stats);
-    QTRY_VERIFY(!item("heatmapCard")->isVisible());
+    EXPECT_EVENTUALLY(!item("heatmapCard")->isVisible());
     EXPECT_FALSE(item("selectedDayCard")->isVisible());
     EXPECT_TRUE(item("statsCard")->isVisible());
     EXPECT_TRUE(item("clearDayFilterButton")->isVisible());
