@@ -1,6 +1,7 @@
 #include "app/MenuBarState.h"
 
 #include "QtPrinters.h"
+#include "content/JumpGroups.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,13 +11,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-std::vector<Jumper> jumpersNamed(std::initializer_list<const char *> names) {
-    std::vector<Jumper> jumpers;
-    for (const char *name : names)
-        jumpers.push_back({Uuid::random(), name, std::string("/jumps/") + name, {}});
-    return jumpers;
-}
+using testing::jumpersNamed;
 
 TEST(MenuBarState, WithoutAFolderOnlyOpenFolderActs) {
     const MenuBarState state = menuBarState({}, false);

@@ -1,5 +1,6 @@
 #include "content/FoldersMenu.h"
 
+#include "JumpGroups.h"
 #include "QtPrinters.h"
 
 #include <gmock/gmock.h>
@@ -10,13 +11,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-std::vector<Jumper> jumpersNamed(std::initializer_list<const char *> names) {
-    std::vector<Jumper> jumpers;
-    for (const char *name : names)
-        jumpers.push_back({Uuid::random(), name, std::string("/jumps/") + name, {}});
-    return jumpers;
-}
+using testing::jumpersNamed;
 
 TEST(FoldersMenu, RefreshNeedsAFolderAndOnlyCompanionsCanBeRemoved) {
     const FoldersMenu none = foldersMenu({});

@@ -3,6 +3,7 @@
 #include "core/JumpGroup.h"
 #include "core/Jumper.h"
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,14 @@ inline JumpFileEntry fileOf(const std::string &name, std::optional<Instant> jump
 inline JumpGroup groupOf(const std::string &name, std::optional<Instant> jumpDate,
                          std::vector<JumpFileEntry> companions = {}) {
     return JumpGroup{Uuid::random(), fileOf(name, jumpDate), std::move(companions), jumpDate};
+}
+
+// Jumpers with the given folder names, each with a new id, in order.
+inline std::vector<Jumper> jumpersNamed(std::initializer_list<const char *> names) {
+    std::vector<Jumper> jumpers;
+    for (const char *name : names)
+        jumpers.push_back({Uuid::random(), name, std::string("/jumps/") + name, {}});
+    return jumpers;
 }
 
 // The primary entries' names, section by section.
