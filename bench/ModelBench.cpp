@@ -3,6 +3,7 @@
 // temporary directory and reused by later runs; timings are with a warm page cache.
 #include "core/FreedMemoryReuse.h"
 #include "datagen/SyntheticJump.h"
+#include "datagen/TrackFileWriting.h"
 #include "model/ChartDataComparison.h"
 #include "model/Executor.h"
 #include "model/JumpListBuild.h"
@@ -44,9 +45,7 @@ struct TrackFileJob {
 };
 
 void writeTrackFile(const TrackFileJob &job) {
-    std::vector<FlySightDataPoint> samples = job.jump->samples;
-    for (FlySightDataPoint &sample : samples) sample.time.microseconds += job.offset;
-    std::ofstream(job.path, std::ios::binary) << datagen::plainLayoutText(samples);
+    datagen::writePlainTrackFile(job.path, job.jump->samples, job.offset);
 }
 
 // The user's jumps are 3 h apart; every second one has a companion file.
