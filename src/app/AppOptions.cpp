@@ -2,8 +2,68 @@
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
+#include <array>
+#include <cmath>
+#include <utility>
 
 namespace korvanta {
+namespace {
+
+std::optional<int> countFromOne(const QString &text) {
+    bool isNumber = false;
+    const int n = text.toInt(&isNumber);
+    if (!isNumber || n < 1) return std::nullopt;
+    return n;
+}
+
+std::optional<double> finiteNumber(const QString &text) {
+    bool isNumber = false;
+    const double value = text.toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<ClosedRange> zoomRangeOf(const QString &text) {
+    const QStringList bounds = text.split(QLatin1Char(':'));
+    if (bounds.size() != 2) return std::nullopt;
+    const auto from = finiteNumber(bounds[0]);
+    const auto to = finiteNumber(bounds[1]);
+    if (!from || !to || *from >= *to) return std::nullopt;
+    return ClosedRange{*from, *to};
+}
+
+std::optional<ZoomToggle> zoomButtonNamed(const QString &name) {
+    static constexpr std::array<std::pair<const char *, ZoomToggle>, 4> names{{
+        {"all", ZoomToggle::all},
+        {"ffcanopy", ZoomToggle::freefallAndCanopy},
+        {"freefall", ZoomToggle::freefall},
+        {"canopy", ZoomToggle::canopy},
+    }};
+    for (const auto &[text, toggle] : names)
+        if (name == QLatin1String(text)) return toggle;
+    return std::nullopt;
+}
+
+std::optional<QSize> sizeOf(const QString &text) {
+    static const QRegularExpression pattern(QStringLiteral("^([1-9][0-9]{1,4})x([1-9][0-9]{1,4})$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch()) return std::nullopt;
+    return QSize(match.captured(1).toInt(), match.captured(2).toInt());
+}
+
+// The option's value read by `read` into `field` when the option is given; false, with `error` set to
+// `complaint`, when it cannot be read.
+template <typename T, typename Read>
+bool readValue(const QCommandLineParser &parser, const QCommandLineOption &option, Read read,
+               std::optional<T> &field, const char *complaint, QString *error) {
+    if (!parser.isSet(option)) return true;
+    field = read(parser.value(option));
+    if (field) return true;
+    *error = QString::fromUtf8(complaint);
+    return false;
+}
+
+} // namespace
 
 std::optional<AppOptions> parseAppOptions(const QStringList &arguments, QString *error) {
     QCommandLineParser parser;
@@ -20,7 +80,19 @@ std::optional<AppOptions> parseAppOptions(const QStringList &arguments, QString 
                                   QStringLiteral("WxH"));
     const QCommandLineOption timings(QStringLiteral("timings"),
                                      QStringLiteral("Print the times to the first frame and the jump list."));
-    parser.addOptions({open, companion, select, screenshot, size, timings});
+    const QCommandLineOption hover(QStringLiteral("hover"),
+                                   QStringLiteral("Hover the loaded jump at SECONDS."),
+                                   QStringLiteral("SECONDS"));
+    const QCommandLineOption zoom(QStringLiteral("zoom"),
+                                  QStringLiteral("Zoom the loaded jump to FROM:TO seconds."),
+                                  QStringLiteral("FROM:TO"));
+    const QCommandLineOption zoomMode(QStringLiteral("zoom-mode"),
+                                      QStringLiteral("Zoom the loaded jump as a toolbar button does."),
+                                      QStringLiteral("freefall|canopy|all|ffcanopy"));
+    const QCommandLineOption hideTrack(QStringLiteral("hide-track"),
+                                       QStringLiteral("Hide the Nth track of the loaded jump."),
+                                       QStringLiteral("N"));
+    parser.addOptions({open, companion, select, screenshot, size, timings, hover, zoom, zoomMode, hideTrack});
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
         return std::nullopt;
@@ -29,30 +101,28 @@ std::optional<AppOptions> parseAppOptions(const QStringList &arguments, QString 
         *error = QStringLiteral("Unexpected argument: ") + parser.positionalArguments().front();
         return std::nullopt;
     }
+    if (parser.isSet(zoom) && parser.isSet(zoomMode)) {
+        *error = QStringLiteral("--zoom and --zoom-mode exclude each other");
+        return std::nullopt;
+    }
 
     AppOptions options;
     options.mainFolder = parser.value(open);
     options.companions = parser.values(companion);
     options.screenshot = parser.value(screenshot);
     options.printTimings = parser.isSet(timings);
-    if (parser.isSet(select)) {
-        bool isNumber = false;
-        const int n = parser.value(select).toInt(&isNumber);
-        if (!isNumber || n < 1) {
-            *error = QStringLiteral("--select needs a number from 1");
-            return std::nullopt;
-        }
-        options.select = n;
-    }
-    if (parser.isSet(size)) {
-        static const QRegularExpression pattern(QStringLiteral("^([1-9][0-9]{1,4})x([1-9][0-9]{1,4})$"));
-        const QRegularExpressionMatch match = pattern.match(parser.value(size));
-        if (!match.hasMatch()) {
-            *error = QStringLiteral("--size needs WIDTHxHEIGHT, e.g. 1200x700");
-            return std::nullopt;
-        }
-        options.size = QSize(match.captured(1).toInt(), match.captured(2).toInt());
-    }
+    const bool isRead =
+        readValue(parser, select, countFromOne, options.select, "--select needs a number from 1", error) &&
+        readValue(parser, size, sizeOf, options.size, "--size needs WIDTHxHEIGHT, e.g. 1200x700", error) &&
+        readValue(parser, hover, finiteNumber, options.hoverSeconds, "--hover needs a number of seconds",
+                  error) &&
+        readValue(parser, zoom, zoomRangeOf, options.zoomRange, "--zoom needs FROM:TO seconds, FROM < TO",
+                  error) &&
+        readValue(parser, zoomMode, zoomButtonNamed, options.zoomButton,
+                  "--zoom-mode needs freefall, canopy, all or ffcanopy", error) &&
+        readValue(parser, hideTrack, countFromOne, options.hiddenTrack, "--hide-track needs a number from 1",
+                  error);
+    if (!isRead) return std::nullopt;
     return options;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/DisplayWindow.h"
+#include "detail/ZoomToggles.h"
+
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -16,6 +19,11 @@ struct AppOptions {
     QString screenshot;        // save a picture of the window here once loading has ended, then quit
     std::optional<QSize> size; // the window's size instead of the remembered one
     bool printTimings = false; // print the times to the first frame and to the jump list, then quit
+    // How the loaded jump is shown in the picture, each as the user would set it:
+    std::optional<double> hoverSeconds;   // the hovered time, on the jump's common time axis
+    std::optional<ClosedRange> zoomRange; // a zoom range, as dragging across the charts sets it
+    std::optional<ZoomToggle> zoomButton; // the zoom of that toolbar button
+    std::optional<int> hiddenTrack;       // this track hidden, counted from 1
 
     friend bool operator==(const AppOptions &, const AppOptions &) = default;
 };

@@ -1,9 +1,12 @@
 #include "app/ScriptedRun.h"
 
 #include "content/SelectSidebarItem.h"
+#include "detail/ZoomCommand.h"
 #include "model/KorvantaModel.h"
 
 #include <QCoreApplication>
+#include <QCursor>
+#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 
@@ -28,10 +31,15 @@ ScriptedRun::ScriptedRun(AppOptions options, KorvantaModel &model, QQuickWindow 
 
 bool ScriptedRun::isNeeded(const AppOptions &options) {
     return !options.mainFolder.isEmpty() || !options.companions.isEmpty() || options.select ||
-           !options.screenshot.isEmpty() || options.printTimings;
+           !options.screenshot.isEmpty() || options.printTimings || options.hoverSeconds ||
+           options.zoomRange || options.zoomButton || options.hiddenTrack;
 }
 
 void ScriptedRun::start() {
+    // A pointer left over the window would hover a chart row in the picture, or clear the hovered time
+    // asked for when it leaves; a corner of the screen is outside the window, which is smaller.
+    if (!options_.screenshot.isEmpty() && window_.screen())
+        QCursor::setPos(window_.screen(), window_.screen()->geometry().bottomRight());
     connect(&window_, &QQuickWindow::frameSwapped, this, &ScriptedRun::firstFrameShown);
     connect(&model_, &KorvantaModel::isLoadingChanged, this, &ScriptedRun::loadingChanged);
     QTimer::singleShot(giveUpAfterMilliseconds, this, [] {
@@ -75,11 +83,39 @@ void ScriptedRun::loadingChanged() {
 void ScriptedRun::finish() {
     if (isFinishing_) return;
     isFinishing_ = true;
+    // Once the load has ended for good: it re-applies the zoom after telling that loading has ended.
+    QTimer::singleShot(0, this, &ScriptedRun::showJumpAsAsked);
     if (options_.screenshot.isEmpty()) {
         if (options_.printTimings) QCoreApplication::quit();
         return;
     }
     QTimer::singleShot(settleMilliseconds, this, &ScriptedRun::capture);
+}
+
+// Through the same operations as the page's controls, and in their order of effect: hiding a track
+// re-spans a named zoom, and the hovered time snaps to what the zoom leaves.
+void ScriptedRun::showJumpAsAsked() {
+    const bool isAsked =
+        options_.hiddenTrack || options_.zoomRange || options_.zoomButton || options_.hoverSeconds;
+    if (!isAsked) return;
+    if (model_.tracks().empty()) {
+        std::fputs("korvanta: no jump is loaded to hover, zoom or hide a track of\n", stderr);
+        return;
+    }
+    if (options_.hiddenTrack) {
+        const auto index = static_cast<std::size_t>(*options_.hiddenTrack - 1);
+        if (index < model_.tracks().size())
+            model_.toggleTrackVisibility(model_.tracks()[index].id());
+        else
+            std::fprintf(stderr, "korvanta: no track %d in a jump of %zu\n", *options_.hiddenTrack,
+                         model_.tracks().size());
+    }
+    if (options_.zoomButton) applyZoom(model_, zoomModeOf(*options_.zoomButton));
+    if (options_.zoomRange) {
+        model_.setActiveZoomMode(std::nullopt);
+        model_.setZoomRange(*options_.zoomRange);
+    }
+    if (options_.hoverSeconds) model_.hover(options_.hoverSeconds);
 }
 
 void ScriptedRun::capture() {

@@ -4,6 +4,7 @@
 #include "detail/DataSeriesMenu.h"
 #include "detail/PageTexts.h"
 #include "detail/StatsBarItems.h"
+#include "detail/ZoomCommand.h"
 #include "detail/ZoomToggles.h"
 #include "model/QmlForms.h"
 
@@ -12,16 +13,6 @@ namespace {
 
 QString textOf(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// Sets the named zoom (telling observers only of a real change) and applies it, or resets the zoom.
-void applyZoom(KorvantaModel &model, std::optional<ZoomMode> mode) {
-    if (!mode) {
-        model.resetZoom();
-        return;
-    }
-    model.setActiveZoomMode(mode);
-    model.applyZoomMode(*mode);
 }
 
 } // namespace

@@ -31,10 +31,48 @@ TEST(AppOptions, TheScriptedRun) {
     EXPECT_TRUE(options->printTimings);
 }
 
+TEST(AppOptions, HowTheLoadedJumpIsShown) {
+    const auto options = parse({"--hover", "60.5", "--zoom", "-2.5:90", "--hide-track", "2"});
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->hoverSeconds, 60.5);
+    EXPECT_EQ(options->zoomRange, (ClosedRange{-2.5, 90}));
+    EXPECT_EQ(options->hiddenTrack, 2);
+    EXPECT_FALSE(options->zoomButton);
+}
+
+TEST(AppOptions, ZoomModesNameTheToolbarButtons) {
+    const std::pair<const char *, ZoomToggle> cases[] = {{"all", ZoomToggle::all},
+                                                         {"ffcanopy", ZoomToggle::freefallAndCanopy},
+                                                         {"freefall", ZoomToggle::freefall},
+                                                         {"canopy", ZoomToggle::canopy}};
+    for (const auto &[name, toggle] : cases) {
+        const auto options = parse({"--zoom-mode", name});
+        ASSERT_TRUE(options) << name;
+        EXPECT_EQ(options->zoomButton, toggle) << name;
+    }
+}
+
 TEST(AppOptions, BadValuesAreRefusedWithAReason) {
-    const QStringList bad[] = {{"--select", "0"},       {"--select", "x"}, {"--size", "1280"},
-                               {"--size", "0x700"},     {"--frobnicate"},  {"stray"},
-                               {"--size", "1280x800x2"}};
+    const QStringList bad[] = {{"--select", "0"},
+                               {"--select", "x"},
+                               {"--size", "1280"},
+                               {"--size", "0x700"},
+                               {"--frobnicate"},
+                               {"stray"},
+                               {"--size", "1280x800x2"},
+                               {"--hover", "soon"},
+                               {"--hover", "nan"},
+                               {"--hover", "inf"},
+                               {"--zoom", "30"},
+                               {"--zoom", "30:30"},
+                               {"--zoom", "60:30"},
+                               {"--zoom", "1:2:3"},
+                               {"--zoom", "a:b"},
+                               {"--zoom-mode", "Canopy"},
+                               {"--zoom-mode", "ff+canopy"},
+                               {"--hide-track", "0"},
+                               {"--hide-track", "first"},
+                               {"--zoom", "0:60", "--zoom-mode", "canopy"}};
     for (const QStringList &arguments : bad) {
         QString error;
         EXPECT_FALSE(parse(arguments, &error)) << arguments.join(' ').toStdString();

@@ -1,0 +1,16 @@
+#include "detail/ZoomCommand.h"
+
+#include "model/KorvantaModel.h"
+
+namespace korvanta {
+
+void applyZoom(KorvantaModel &model, std::optional<ZoomMode> mode) {
+    if (!mode) {
+        model.resetZoom();
+        return;
+    }
+    model.setActiveZoomMode(mode);
+    model.applyZoomMode(*mode);
+}
+
+} // namespace korvanta
