@@ -9,7 +9,8 @@ OverviewFigures overviewFigures(const std::vector<JumpGroup> &jumpGroups, Overvi
                                 std::optional<Instant> selectedDay, Instant now,
                                 const OverviewCalendar &calendar) {
     const std::vector<DatedGroup> dated = datedGroups(jumpGroups, calendar);
-    const std::vector<DatedGroup> visible = visibleDatedGroups(dated, cutoffDate(range, now, calendar));
+    const std::optional<Instant> cutoff = cutoffDate(range, now, calendar);
+    const std::vector<DatedGroup> visible = visibleDatedGroups(dated, cutoff);
     return {
         .keyFigures =
             {
@@ -20,6 +21,7 @@ OverviewFigures overviewFigures(const std::vector<JumpGroup> &jumpGroups, Overvi
                 .visibleJumps = static_cast<int>(visible.size()),
             },
         .jumpsPerDay = jumpsPerDay(visible),
+        .rangeDays = rangeDays(cutoff, now, calendar),
         .monthlyStats = monthlyStats(visible),
         .selectedDayGroups = selectedDayGroups(dated, selectedDay, calendar),
         .recentGroups = recentGroups(jumpGroups),

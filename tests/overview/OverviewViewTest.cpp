@@ -129,6 +129,24 @@ TEST_F(OverviewViewTest, StatsModeHidesTheHeatmapAndTheSelectedDayButKeepsTheFil
     EXPECT_TRUE(selectedDay());
 }
 
+// On 1 March 2027 the fixture's June jumps are older than three months: the heatmap shows the range's
+// weeks, from the cutoff's day to today, with empty cells.
+TEST_F(OverviewViewTest, ARangeWithoutJumpsShowsItsWeeksEmpty) {
+    auto *controller = view->root().property("controller").value<OverviewController *>();
+    ASSERT_TRUE(controller);
+    controller->setClock([] {
+        return Instant{QDateTime(QDate(2027, 3, 1), QTime(12, 0), QTimeZone::utc()).toMSecsSinceEpoch() *
+                       1000};
+    });
+    model().setOverviewTimeRange(OverviewTimeRange::threeMonths);
+    auto *heatmap = item<JumpHeatmapView>("heatmap");
+    ASSERT_TRUE(heatmap);
+    EXPECT_EQ(heatmap->totalText(), "0 jumps");
+    EXPECT_FALSE(heatmap->cellRect("2026-12-01").isEmpty());
+    EXPECT_FALSE(heatmap->cellRect("2027-03-01").isEmpty());
+    EXPECT_TRUE(heatmap->cellRect("2026-06-02").isEmpty());
+}
+
 TEST(OverviewController, AnimationLengthFollowsWhatChanged) {
     testing::ContentFixture fixture;
     fixture.openJumps();
