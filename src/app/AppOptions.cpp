@@ -44,6 +44,10 @@ std::optional<ZoomToggle> zoomButtonNamed(const QString &name) {
     return std::nullopt;
 }
 
+std::optional<OverviewMode> overviewModeNamed(const QString &name) {
+    return overviewModeFromRawText(name.toStdString());
+}
+
 std::optional<QSize> sizeOf(const QString &text) {
     static const QRegularExpression pattern(QStringLiteral("^([1-9][0-9]{1,4})x([1-9][0-9]{1,4})$"));
     const QRegularExpressionMatch match = pattern.match(text);
@@ -92,7 +96,11 @@ std::optional<AppOptions> parseAppOptions(const QStringList &arguments, QString 
     const QCommandLineOption hideTrack(QStringLiteral("hide-track"),
                                        QStringLiteral("Hide the Nth track of the loaded jump."),
                                        QStringLiteral("N"));
-    parser.addOptions({open, companion, select, screenshot, size, timings, hover, zoom, zoomMode, hideTrack});
+    const QCommandLineOption overviewMode(QStringLiteral("overview-mode"),
+                                          QStringLiteral("Show the overview in MODE."),
+                                          QStringLiteral("Heatmap|Stats"));
+    parser.addOptions(
+        {open, companion, select, screenshot, size, timings, hover, zoom, zoomMode, hideTrack, overviewMode});
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
         return std::nullopt;
@@ -121,7 +129,9 @@ std::optional<AppOptions> parseAppOptions(const QStringList &arguments, QString 
         readValue(parser, zoomMode, zoomButtonNamed, options.zoomButton,
                   "--zoom-mode needs freefall, canopy, all or ffcanopy", error) &&
         readValue(parser, hideTrack, countFromOne, options.hiddenTrack, "--hide-track needs a number from 1",
-                  error);
+                  error) &&
+        readValue(parser, overviewMode, overviewModeNamed, options.overviewMode,
+                  "--overview-mode needs Heatmap or Stats", error);
     if (!isRead) return std::nullopt;
     return options;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DisplayWindow.h"
+#include "core/OverviewOptions.h"
 #include "detail/ZoomToggles.h"
 
 #include <QSize>
@@ -19,6 +20,7 @@ struct AppOptions {
     QString screenshot;        // save a picture of the window here once loading has ended, then quit
     std::optional<QSize> size; // the window's size instead of the remembered one
     bool printTimings = false; // print the times to the first frame and to the jump list, then quit
+    std::optional<OverviewMode> overviewMode; // the overview's mode, as its picker sets it
     // How the loaded jump is shown in the picture, each as the user would set it:
     std::optional<double> hoverSeconds;   // the hovered time, on the jump's common time axis
     std::optional<ClosedRange> zoomRange; // a zoom range, as dragging across the charts sets it

@@ -32,7 +32,7 @@ ScriptedRun::ScriptedRun(AppOptions options, KorvantaModel &model, QQuickWindow 
 bool ScriptedRun::isNeeded(const AppOptions &options) {
     return !options.mainFolder.isEmpty() || !options.companions.isEmpty() || options.select ||
            !options.screenshot.isEmpty() || options.printTimings || options.hoverSeconds ||
-           options.zoomRange || options.zoomButton || options.hiddenTrack;
+           options.zoomRange || options.zoomButton || options.hiddenTrack || options.overviewMode;
 }
 
 void ScriptedRun::start() {
@@ -47,6 +47,7 @@ void ScriptedRun::start() {
         QCoreApplication::exit(2);
     });
 
+    if (options_.overviewMode) model_.setOverviewMode(*options_.overviewMode);
     if (!options_.mainFolder.isEmpty()) model_.openFolder(options_.mainFolder);
     for (const QString &companion : options_.companions) model_.addCompanionFolder(companion);
 }

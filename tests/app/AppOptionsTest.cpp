@@ -20,8 +20,9 @@ TEST(AppOptions, NoneForAUserStart) {
 }
 
 TEST(AppOptions, TheScriptedRun) {
-    const auto options = parse({"--open", "/j/me", "--companion", "/j/a", "--companion", "/j/b", "--select",
-                                "2", "--screenshot", "/tmp/x.png", "--size", "1280x800", "--timings"});
+    const auto options =
+        parse({"--open", "/j/me", "--companion", "/j/a", "--companion", "/j/b", "--select", "2",
+               "--screenshot", "/tmp/x.png", "--size", "1280x800", "--timings", "--overview-mode", "Stats"});
     ASSERT_TRUE(options);
     EXPECT_EQ(options->mainFolder, "/j/me");
     EXPECT_EQ(options->companions, QStringList({"/j/a", "/j/b"}));
@@ -29,6 +30,7 @@ TEST(AppOptions, TheScriptedRun) {
     EXPECT_EQ(options->screenshot, "/tmp/x.png");
     EXPECT_EQ(options->size, QSize(1280, 800));
     EXPECT_TRUE(options->printTimings);
+    EXPECT_EQ(options->overviewMode, OverviewMode::stats);
 }
 
 TEST(AppOptions, HowTheLoadedJumpIsShown) {
@@ -72,6 +74,7 @@ TEST(AppOptions, BadValuesAreRefusedWithAReason) {
                                {"--zoom-mode", "ff+canopy"},
                                {"--hide-track", "0"},
                                {"--hide-track", "first"},
+                               {"--overview-mode", "stats"},
                                {"--zoom", "0:60", "--zoom-mode", "canopy"}};
     for (const QStringList &arguments : bad) {
         QString error;
