@@ -23,14 +23,11 @@ double dayWeight(sys_days day) {
 
 // The day's jumps: the first between 08:00 and 10:00, each next one 60 to 100 minutes after.
 void appendJumpsOfDay(std::vector<Instant> &jumps, sys_days day, int count, std::mt19937 &random) {
-    std::uniform_int_distribution<int> firstMinute(8 * 60, 10 * 60);
-    std::uniform_int_distribution<int> gapMinutes(60, 100);
-    std::uniform_int_distribution<int> second(0, 59);
-    minutes minute{firstMinute(random)};
-    for (int i = 0; i < count; ++i, minute += minutes{gapMinutes(random)}) {
-        const sys_seconds time = day + minute + seconds{second(random)};
+    std::uniform_int_distribution<int> firstSecond(8 * 3600, 10 * 3600);
+    std::uniform_int_distribution<int> gapSeconds(60 * 60, 100 * 60);
+    sys_seconds time = day + seconds{firstSecond(random)};
+    for (int i = 0; i < count; ++i, time += seconds{gapSeconds(random)})
         jumps.push_back({duration_cast<microseconds>(time.time_since_epoch()).count()});
-    }
 }
 
 } // namespace
