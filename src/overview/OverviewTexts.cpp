@@ -6,11 +6,11 @@
 namespace korvanta {
 
 QString jumpsText(int count) {
-    return QString::number(count) + (count == 1 ? QStringLiteral(" jump") : QStringLiteral(" jumps"));
+    return QString::number(count) + QStringLiteral(" jumps");
 }
 
 QString daysText(int count) {
-    return QString::number(count) + (count == 1 ? QStringLiteral(" day") : QStringLiteral(" days"));
+    return QString::number(count) + QStringLiteral(" days");
 }
 
 QString jumpsOnDayText(int count, const QString &dayText) {

@@ -6,9 +6,9 @@
 
 namespace korvanta {
 
-// Counts are plain digits without grouping, followed by the noun in the English singular for 1 only.
-QString jumpsText(int count); // "12 jumps", "1 jump", "0 jumps"
-QString daysText(int count);  // "3 days", "1 day", "0 days"
+// Counts are plain digits without grouping; "jumps" and "days" stay plural after every count, 1 included.
+QString jumpsText(int count); // "12 jumps"
+QString daysText(int count);  // "3 days"
 // "1 jump on Dec 18, 2026", "3 jumps on ...", "0 jumps on ..."; `dayText` is the day already formatted.
 QString jumpsOnDayText(int count, const QString &dayText);
 // One decimal with a point whatever the locale: "2.1/wk".

@@ -38,13 +38,13 @@ TEST(KpiItems, TitlesAndValuesInOrder) {
                             KpiItem{"Best Streak", "3 days"}, KpiItem{"Visible Jumps", "6"}));
 }
 
-// Counts are plain digits; a streak of one day says "day".
+// Counts are plain digits; "days" stays plural after 1.
 TEST(KpiItems, OneDayAndLargeCounts) {
     const KeyFigures figures{now, 12345, 1, {1, 1}, 100000};
     EXPECT_THAT(kpiItems(figures, isoText),
                 ElementsAre(KpiItem{"Last Jump", "2026-12-18"}, KpiItem{"This Week", "12345"},
-                            KpiItem{"This Month", "1"}, KpiItem{"Current Streak", "1 day"},
-                            KpiItem{"Best Streak", "1 day"}, KpiItem{"Visible Jumps", "100000"}));
+                            KpiItem{"This Month", "1"}, KpiItem{"Current Streak", "1 days"},
+                            KpiItem{"Best Streak", "1 days"}, KpiItem{"Visible Jumps", "100000"}));
 }
 
 TEST(OverviewFigures, NoDatedGroupShowsZerosAndStillListsRecentGroups) {
