@@ -158,6 +158,14 @@ Item {
                             flickableDirection: Flickable.HorizontalFlick
                             boundsBehavior: Flickable.StopAtBounds
                             clip: true
+                            // Opens on the latest weeks, which are what a jumper looks for; older ones are
+                            // a scroll away.
+                            onContentWidthChanged: showNewestWeeks()
+                            onWidthChanged: showNewestWeeks()
+
+                            function showNewestWeeks() {
+                                contentX = Math.max(0, contentWidth - width)
+                            }
 
                             // Stays over the visible part and paints the columns under it.
                             JumpHeatmapView {

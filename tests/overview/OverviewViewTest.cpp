@@ -147,6 +147,22 @@ TEST_F(OverviewViewTest, ARangeWithoutJumpsShowsItsWeeksEmpty) {
     EXPECT_TRUE(heatmap->cellRect("2026-06-02").isEmpty());
 }
 
+TEST_F(OverviewViewTest, AHeatmapWiderThanThePageOpensOnItsNewestWeeks) {
+    auto *controller = view->root().property("controller").value<OverviewController *>();
+    ASSERT_TRUE(controller);
+    controller->setClock([] {
+        return Instant{QDateTime(QDate(2027, 3, 1), QTime(12, 0), QTimeZone::utc()).toMSecsSinceEpoch() *
+                       1000};
+    });
+    view->root().setWidth(140);
+    model().setOverviewTimeRange(OverviewTimeRange::threeMonths);
+    auto *heatmap = item<JumpHeatmapView>("heatmap");
+    ASSERT_TRUE(heatmap);
+    ASSERT_GT(heatmap->contentWidth(), heatmap->width());
+    EXPECT_EVENTUALLY(heatmap->contentX() == heatmap->contentWidth() - heatmap->width());
+    EXPECT_GT(heatmap->contentX(), 0);
+}
+
 TEST(OverviewController, AnimationLengthFollowsWhatChanged) {
     testing::ContentFixture fixture;
     fixture.openJumps();
