@@ -106,6 +106,7 @@ Item {
             Layout.fillWidth: true
             Layout.leftMargin: 8
             Layout.rightMargin: 8
+            Layout.fillHeight: true
             Layout.minimumHeight: 100
             Layout.preferredHeight: 100
 

@@ -49,7 +49,10 @@ RowLayout {
                     font.bold: modelData.isTitle
                     checkable: !modelData.isTitle
                     checked: modelData.isOn
-                    onTriggered: root.page.setMenuToggle(modelData.section, modelData.label, !modelData.isOn)
+                    // Once the menu has closed on the choice: the change rebuilds every item of the menu,
+                    // this one too, which would otherwise go before the menu heard of it and leave it open.
+                    onTriggered: Qt.callLater(root.page.setMenuToggle, modelData.section, modelData.label,
+                                              !modelData.isOn)
                 }
                 onObjectAdded: (index, object) => seriesMenu.insertItem(index, object)
                 onObjectRemoved: (index, object) => seriesMenu.removeItem(object)
@@ -80,10 +83,7 @@ RowLayout {
         delegate: RowLayout {
             required property var modelData
             spacing: 4
-            Rectangle {
-                implicitWidth: 8
-                implicitHeight: 8
-                radius: 4
+            JumperDot {
                 color: modelData.color
             }
             Text {

@@ -30,33 +30,38 @@ Item {
     }
     ScrollView {
         id: scroll
+        objectName: "chartScroll"
         anchors.fill: parent
         visible: !stackController.showsPlaceholder
         contentWidth: availableWidth
+        contentHeight: rows.height
         ScrollBar.vertical.policy: ScrollBar.AlwaysOn
 
-        ColumnLayout {
+        Column {
+            id: rows
             width: scroll.availableWidth
+            topPadding: 4
+            bottomPadding: 4
             spacing: 2
 
-            Item {
-                implicitHeight: 2 // with the spacing, 4 points above the first row
-            }
+            // The rows share the height of the view while each keeps its own height as the least; then
+            // the stack scrolls.
+            readonly property real share: (scroll.availableHeight - topPadding - bottomPadding -
+                                           spacing * Math.max(repeater.count - 1, 0)) / Math.max(repeater.count, 1)
+
             Repeater {
+                id: repeater
                 model: stackController.rows
                 delegate: ChartRowView {
                     required property var modelData
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 4
-                    Layout.rightMargin: 4
+                    x: 4
+                    width: rows.width - 8
+                    height: Math.max(implicitHeight, rows.share)
                     korvantaModel: root.model
                     stack: stackController
                     kind: modelData.kind
                     series: modelData.series
                 }
-            }
-            Item {
-                implicitHeight: 2
             }
         }
     }

@@ -37,6 +37,7 @@ Item {
         AbstractButton {
             objectName: "nameButton"
             visible: root.bar.showName
+            Layout.alignment: Qt.AlignTop
             Layout.minimumWidth: 80
             hoverEnabled: true
             ToolTip.visible: hovered
@@ -46,10 +47,7 @@ Item {
             background: null
             contentItem: RowLayout {
                 spacing: 4
-                Rectangle {
-                    implicitWidth: 8
-                    implicitHeight: 8
-                    radius: 4
+                JumperDot {
                     color: root.bar.color
                     opacity: root.bar.isHidden ? 0.3 : 1.0
                 }
@@ -67,35 +65,42 @@ Item {
         }
         Separator {
             visible: root.bar.showName
+            Layout.alignment: Qt.AlignTop
         }
-        Repeater {
-            model: root.bar.items
-            delegate: RowLayout {
-                required property var modelData
-                required property int index
-                spacing: 0
-                Separator {
-                    visible: index > 0
-                }
-                RowLayout {
-                    spacing: 4
-                    Text {
-                        text: modelData.label
-                        font: Theme.caption
-                        color: Theme.secondary
+        // The figures wrap onto a further line where the page is too narrow for all nine, rather than
+        // being cut off at its edge.
+        Flow {
+            Layout.fillWidth: true
+
+            Repeater {
+                model: root.bar.items
+                delegate: RowLayout {
+                    id: item
+                    required property var modelData
+                    required property int index
+                    spacing: 0
+                    Separator {
+                        visible: item.index > 0
+                        // Kept in its place but not shown where the item starts a wrapped line.
+                        opacity: item.x > 0 ? 1 : 0
                     }
-                    Text {
-                        text: modelData.value
-                        font.family: Theme.monospacedDigits(Theme.caption).family
-                        font.pointSize: Theme.caption.pointSize
-                        font.weight: Font.Medium
-                        color: Theme.primary
+                    RowLayout {
+                        spacing: 4
+                        Text {
+                            text: item.modelData.label
+                            font: Theme.caption
+                            color: Theme.secondary
+                        }
+                        Text {
+                            text: item.modelData.value
+                            font.family: Theme.monospacedDigits(Theme.caption).family
+                            font.pointSize: Theme.caption.pointSize
+                            font.weight: Font.Medium
+                            color: Theme.primary
+                        }
                     }
                 }
             }
-        }
-        Item {
-            Layout.fillWidth: true
         }
     }
 }

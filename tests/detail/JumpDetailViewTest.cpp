@@ -1,12 +1,16 @@
+#include "Eventually.h"
 #include "ModelFixture.h"
 #include "QuickView.h"
+#include "core/SeriesKinds.h"
 #include "detail/ChartHoverItem.h"
 #include "detail/StaticChartItem.h"
 #include "model/QmlForms.h"
+#include "model/SettingKeys.h"
 
 #include <QQuickItem>
 #include <QTest>
 #include <algorithm>
+#include <ranges>
 
 namespace korvanta {
 namespace {
@@ -55,6 +59,47 @@ protected:
     QQuickItem *named(const QString &name) {
         const auto items = itemsOf<QQuickItem>(&view.root(), name);
         return items.empty() ? nullptr : items.front();
+    }
+    // The toolbar's "Data Series" menu and, while it is open, its item of that text: asked of the menu, as
+    // the items it dropped on a change may linger in the item tree until deleted.
+    QObject *seriesMenu() {
+        const QObjectList children = named("dataSeriesButton")->children();
+        const auto menu =
+            std::ranges::find_if(children, [](QObject *child) { return child->inherits("QQuickMenu"); });
+        return menu == children.end() ? nullptr : *menu;
+    }
+    QQuickItem *shownMenuItem(const QString &text) {
+        QObject *menu = seriesMenu();
+        if (!menu || !menu->property("opened").toBool()) return nullptr;
+        for (int i = 0; i < menu->property("count").toInt(); ++i) {
+            QQuickItem *item = nullptr;
+            QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, i));
+            if (item && item->property("text").toString() == text) return item;
+        }
+        return nullptr;
+    }
+    // Items the menu took on a change while closed are laid out in its first frame after opening.
+    QQuickItem *openSeriesMenuAt(const QString &text) {
+        click(named("dataSeriesButton"));
+        EXPECT_EVENTUALLY(shownMenuItem(text));
+        waitForFrame();
+        return shownMenuItem(text);
+    }
+    void waitForFrame() {
+        bool isSwapped = false;
+        const auto connection =
+            QObject::connect(&view.window(), &QQuickWindow::frameSwapped, [&] { isSwapped = true; });
+        view.window().update();
+        EXPECT_EVENTUALLY(isSwapped);
+        QObject::disconnect(connection);
+    }
+    void chooseFromSeriesMenu(const QString &text) {
+        click(openSeriesMenuAt(text));
+        EXPECT_EVENTUALLY(!seriesMenu()->property("visible").toBool()); // a chosen item closes the menu
+        waitForFrame();
+    }
+    QStringList storedTexts(QLatin1StringView key) {
+        return settings.value(key).toTexts().value_or(QStringList{QStringLiteral("(absent)")});
     }
     void click(QQuickItem *item) {
         ASSERT_NE(item, nullptr);
@@ -118,8 +163,15 @@ TEST_F(JumpDetailViewTest, ADragZoomsToItsSpanAndClearsTheNamedZoom) {
 }
 
 TEST_F(JumpDetailViewTest, ZoomTogglesSetTheModelsZoomAndAllStaysOn) {
+    const auto bothPhases = model().zoomRange(); // the load re-applied freefall and canopy
+    ASSERT_TRUE(bothPhases);
     click(named("zoom-Canopy"));
     EXPECT_EQ(model().activeZoomMode(), ZoomMode::canopy);
+    ASSERT_TRUE(model().zoomRange());
+    EXPECT_GT(model().zoomRange()->lo, bothPhases->lo);
+    EXPECT_EQ(model().zoomRange()->hi, bothPhases->hi);
+    EXPECT_TRUE(named("zoom-Canopy")->property("highlighted").toBool());
+    EXPECT_FALSE(named("zoom-FF+Canopy")->property("highlighted").toBool());
     click(named("zoom-Canopy"));
     EXPECT_EQ(model().activeZoomMode(), std::nullopt);
     EXPECT_EQ(model().zoomRange(), std::nullopt);
@@ -131,23 +183,71 @@ TEST_F(JumpDetailViewTest, ZoomTogglesSetTheModelsZoomAndAllStaysOn) {
     EXPECT_FALSE(named("zoom-All")->property("highlighted").toBool());
 }
 
-TEST_F(JumpDetailViewTest, NameButtonHidesTheCompanionAndSeriesTogglesPersist) {
-    const auto names = itemsOf<QQuickItem>(&view.root(), QStringLiteral("nameButton"));
-    ASSERT_EQ(names.size(), 2u);
-    click(names[1]);
+TEST_F(JumpDetailViewTest, NameButtonHidesTheCompanion) {
+    // The bars are made anew on every change: look the button up each time.
+    const auto companionName = [&] {
+        const auto names = itemsOf<QQuickItem>(&view.root(), QStringLiteral("nameButton"));
+        return names.size() == 2 ? names[1] : nullptr;
+    };
+    click(companionName());
     EXPECT_TRUE(model().hiddenTrackIDs().contains(model().tracks()[1].id()));
+    click(companionName());
+    EXPECT_TRUE(model().hiddenTrackIDs().empty());
+}
 
-    QObject *controller = view.root().childItems().front()->property("page").value<QObject *>();
-    ASSERT_NE(controller, nullptr);
-    QMetaObject::invokeMethod(controller, "setMenuToggle", Q_ARG(QString, "Data Series"),
-                              Q_ARG(QString, "Total Speed"), Q_ARG(bool, true));
-    QMetaObject::invokeMethod(controller, "setMenuToggle", Q_ARG(QString, "Distance"),
-                              Q_ARG(QString, "Total Distance"), Q_ARG(bool, true));
-    EXPECT_TRUE(model().enabledSeries().contains(DataSeries::totalSpeed));
-    EXPECT_TRUE(model().enabledDistanceSeries().contains(DistanceSeries::totalDistance));
-    EXPECT_TRUE(settings.writes().contains(QStringLiteral("enabledSeries")));
-    EXPECT_TRUE(settings.writes().contains(QStringLiteral("enabledDistanceSeries")));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return chartOf("Total Speed") && chartOf("Total Distance"); }));
+TEST_F(JumpDetailViewTest, SeriesMenuItemsSwitchTheirSeriesAndPersistTheSet) {
+    model().setEnabledSeries({DataSeries::elevation});
+    model().setEnabledDistanceSeries({});
+    model().setUseAGL(false);
+
+    chooseFromSeriesMenu("Total Speed");
+    EXPECT_EQ(model().enabledSeries(), (DataSeriesSet{DataSeries::elevation, DataSeries::totalSpeed}));
+    EXPECT_EQ(storedTexts(settingKeys::enabledSeries), QStringList({"Elevation", "Total Speed"}));
+    chooseFromSeriesMenu("Elevation");
+    EXPECT_EQ(model().enabledSeries(), DataSeriesSet{DataSeries::totalSpeed});
+    EXPECT_EQ(storedTexts(settingKeys::enabledSeries), QStringList({"Total Speed"}));
+
+    chooseFromSeriesMenu("Total Distance");
+    EXPECT_EQ(model().enabledDistanceSeries(), DistanceSeriesSet{DistanceSeries::totalDistance});
+    EXPECT_EQ(storedTexts(settingKeys::enabledDistanceSeries), QStringList({"Total Distance"}));
+
+    chooseFromSeriesMenu("Altitude AGL");
+    EXPECT_TRUE(model().useAGL());
+    EXPECT_EQ(settings.value(settingKeys::useAGL).toBool(), true);
+
+    // The menu shows what it switched: checked items reopen checked.
+    EXPECT_TRUE(openSeriesMenuAt("Total Speed")->property("checked").toBool());
+    EXPECT_FALSE(shownMenuItem("Elevation")->property("checked").toBool());
+    EXPECT_TRUE(shownMenuItem("Total Distance")->property("checked").toBool());
+    QTest::keyClick(&view.window(), Qt::Key_Escape);
+    EXPECT_EVENTUALLY(chartOf("Total Speed") && chartOf("Total Distance") && !chartOf("Elevation"));
+}
+
+TEST_F(JumpDetailViewTest, RowsShareTheViewsHeightUntilEachIsAtItsLeastThenScroll) {
+    QQuickItem *scroll = named("chartScroll");
+    ASSERT_NE(scroll, nullptr);
+    const auto chartBottom = [](StaticChartItem *chart) {
+        return chart->mapToScene({0, chart->height()}).y();
+    };
+
+    model().setEnabledSeries({DataSeries::elevation});
+    model().setEnabledDistanceSeries({});
+    EXPECT_EVENTUALLY(itemsOf<StaticChartItem>(&view.root()).size() == 2u);
+    auto charts = itemsOf<StaticChartItem>(&view.root());
+    EXPECT_GT(charts.front()->height(), 250);
+    EXPECT_EQ(charts.front()->height(), charts.back()->height());
+    const double scrollBottom = scroll->mapToScene({0, scroll->height()}).y();
+    EXPECT_EVENTUALLY(std::abs(std::ranges::max(charts | std::views::transform(chartBottom)) - scrollBottom) <
+                      10);
+
+    model().setEnabledSeries(DataSeriesSet(allDataSeries.begin(), allDataSeries.end()));
+    model().setEnabledDistanceSeries(DistanceSeriesSet(allDistanceSeries.begin(), allDistanceSeries.end()));
+    EXPECT_EVENTUALLY(itemsOf<StaticChartItem>(&view.root()).size() == 10u);
+    charts = itemsOf<StaticChartItem>(&view.root());
+    for (StaticChartItem *chart : charts) EXPECT_EQ(chart->height(), 100) << chart->series().toStdString();
+    QObject *flickable = scroll->property("contentItem").value<QObject *>();
+    ASSERT_NE(flickable, nullptr);
+    EXPECT_EVENTUALLY(flickable->property("contentHeight").toDouble() > scroll->height() + 100);
 }
 
 } // namespace
