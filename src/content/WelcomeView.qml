@@ -28,7 +28,7 @@ Item {
         }
         Text {
             Layout.alignment: Qt.AlignHCenter
-            Layout.maximumWidth: 360
+            Layout.maximumWidth: 440
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: "Open a folder containing FlySight GPS data files to get started."
