@@ -48,6 +48,21 @@ std::optional<OverviewMode> overviewModeNamed(const QString &name) {
     return overviewModeFromRawText(name.toStdString());
 }
 
+// Menu texts of data and distance series, comma-separated; empty for none.
+std::optional<ChartSeries> chartSeriesOf(const QString &text) {
+    ChartSeries chosen;
+    for (const QString &name : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const std::string raw = name.trimmed().toStdString();
+        if (const auto series = dataSeriesFromRawText(raw))
+            chosen.series.insert(*series);
+        else if (const auto distance = distanceSeriesFromRawText(raw))
+            chosen.distanceSeries.insert(*distance);
+        else
+            return std::nullopt;
+    }
+    return chosen;
+}
+
 std::optional<QSize> sizeOf(const QString &text) {
     static const QRegularExpression pattern(QStringLiteral("^([1-9][0-9]{1,4})x([1-9][0-9]{1,4})$"));
     const QRegularExpressionMatch match = pattern.match(text);
@@ -93,14 +108,17 @@ std::optional<AppOptions> parseAppOptions(const QStringList &arguments, QString 
     const QCommandLineOption zoomMode(QStringLiteral("zoom-mode"),
                                       QStringLiteral("Zoom the loaded jump as a toolbar button does."),
                                       QStringLiteral("freefall|canopy|all|ffcanopy"));
+    const QCommandLineOption series(QStringLiteral("series"),
+                                    QStringLiteral("Show the chart rows of these series, comma-separated."),
+                                    QStringLiteral("NAMES"));
     const QCommandLineOption hideTrack(QStringLiteral("hide-track"),
                                        QStringLiteral("Hide the Nth track of the loaded jump."),
                                        QStringLiteral("N"));
     const QCommandLineOption overviewMode(QStringLiteral("overview-mode"),
                                           QStringLiteral("Show the overview in MODE."),
                                           QStringLiteral("Heatmap|Stats"));
-    parser.addOptions(
-        {open, companion, select, screenshot, size, timings, hover, zoom, zoomMode, hideTrack, overviewMode});
+    parser.addOptions({open, companion, select, screenshot, size, timings, series, hover, zoom, zoomMode,
+                       hideTrack, overviewMode});
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
         return std::nullopt;
@@ -122,6 +140,8 @@ std::optional<AppOptions> parseAppOptions(const QStringList &arguments, QString 
     const bool isRead =
         readValue(parser, select, countFromOne, options.select, "--select needs a number from 1", error) &&
         readValue(parser, size, sizeOf, options.size, "--size needs WIDTHxHEIGHT, e.g. 1200x700", error) &&
+        readValue(parser, series, chartSeriesOf, options.chartSeries,
+                  "--series needs menu names of series, e.g. \"Elevation,Total Distance\"", error) &&
         readValue(parser, hover, finiteNumber, options.hoverSeconds, "--hover needs a number of seconds",
                   error) &&
         readValue(parser, zoom, zoomRangeOf, options.zoomRange, "--zoom needs FROM:TO seconds, FROM < TO",

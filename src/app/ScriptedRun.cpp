@@ -96,12 +96,16 @@ void ScriptedRun::finish() {
 // Through the same operations as the page's controls, and in their order of effect: hiding a track
 // re-spans a named zoom, and the hovered time snaps to what the zoom leaves.
 void ScriptedRun::showJumpAsAsked() {
-    const bool isAsked =
-        options_.hiddenTrack || options_.zoomRange || options_.zoomButton || options_.hoverSeconds;
+    const bool isAsked = options_.chartSeries || options_.hiddenTrack || options_.zoomRange ||
+                         options_.zoomButton || options_.hoverSeconds;
     if (!isAsked) return;
     if (model_.tracks().empty()) {
-        std::fputs("korvanta: no jump is loaded to hover, zoom or hide a track of\n", stderr);
+        std::fputs("korvanta: no jump is loaded to show as asked\n", stderr);
         return;
+    }
+    if (options_.chartSeries) {
+        model_.setEnabledSeries(options_.chartSeries->series);
+        model_.setEnabledDistanceSeries(options_.chartSeries->distanceSeries);
     }
     if (options_.hiddenTrack) {
         const auto index = static_cast<std::size_t>(*options_.hiddenTrack - 1);

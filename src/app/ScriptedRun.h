@@ -12,9 +12,9 @@ namespace korvanta {
 class KorvantaModel;
 
 // Carries out the command-line options once the window is up: opens the folders, chooses a jump when
-// asked, waits until loading has ended, shows the loaded jump as asked (a track hidden, zoomed, hovered),
-// then saves the window's picture or prints the start-up times, and quits. Gives up with an error after
-// two minutes.
+// asked, waits until loading has ended, shows the loaded jump as asked (its chart series, a track hidden,
+// zoomed, hovered), then saves the window's picture or prints the start-up times, and quits. Gives up with an
+// error after two minutes.
 class ScriptedRun : public QObject {
     Q_OBJECT
 public:

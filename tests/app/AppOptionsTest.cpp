@@ -40,6 +40,17 @@ TEST(AppOptions, HowTheLoadedJumpIsShown) {
     EXPECT_EQ(options->zoomRange, (ClosedRange{-2.5, 90}));
     EXPECT_EQ(options->hiddenTrack, 2);
     EXPECT_FALSE(options->zoomButton);
+    EXPECT_FALSE(options->chartSeries);
+}
+
+TEST(AppOptions, SeriesByTheirMenuNamesAndNoneAtAll) {
+    const auto some = parse({"--series", "Vertical Speed, Total Distance,Elevation"});
+    ASSERT_TRUE(some);
+    EXPECT_EQ(some->chartSeries, (ChartSeries{{DataSeries::elevation, DataSeries::verticalSpeed},
+                                              {DistanceSeries::totalDistance}}));
+    const auto none = parse({"--series", ""});
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->chartSeries, ChartSeries{});
 }
 
 TEST(AppOptions, ZoomModesNameTheToolbarButtons) {
@@ -75,7 +86,9 @@ TEST(AppOptions, BadValuesAreRefusedWithAReason) {
                                {"--hide-track", "0"},
                                {"--hide-track", "first"},
                                {"--overview-mode", "stats"},
-                               {"--zoom", "0:60", "--zoom-mode", "canopy"}};
+                               {"--zoom", "0:60", "--zoom-mode", "canopy"},
+                               {"--series", "Elevation,Altitude"},
+                               {"--series", "elevation"}};
     for (const QStringList &arguments : bad) {
         QString error;
         EXPECT_FALSE(parse(arguments, &error)) << arguments.join(' ').toStdString();
