@@ -23,8 +23,30 @@ TEST(MapAnnotations, TheArrowPointsAlongTheJumpRun) {
         EXPECT_NEAR(jumpRunArrowRotation(line, mapRotation), want, 1e-6) << line.end.latitude;
 }
 
-TEST(MapAnnotations, TheJumpRunLabelStandsOnTheLineStart) {
-    EXPECT_EQ(jumpRunLabelRect({100, 50}, 42, 12), (ScreenRect{75, 34, 50, 16}));
+TEST(MapAnnotations, TheJumpRunLabelStaysInsideTheView) {
+    constexpr ViewportSize view{400, 300};
+    // A label of 42 × 12 points of text is 50 × 16.
+    const std::tuple<ScreenPoint, ScreenPoint, std::optional<ScreenRect>> cases[] = {
+        {{100, 50}, {300, 50}, ScreenRect{75, 34, 50, 16}}, // above the start
+        {{-200, 150},
+         {300, 150},
+         ScreenRect{0, 134, 50, 16}}, // start off the left edge: at the edge, on the line
+        {{200, 500},
+         {200, 100},
+         ScreenRect{175, 284, 50, 16}},                   // start below the view: on the line at the bottom
+        {{200, 5}, {300, 5}, ScreenRect{175, 0, 50, 16}}, // just below the top: pushed down
+        {{-100, -100}, {-10, -10}, std::nullopt},         // the line misses the view
+    };
+    for (const auto &[start, end, want] : cases)
+        EXPECT_EQ(jumpRunLabelRect(start, end, 42, 12, view), want) << start.x << ", " << start.y;
+}
+
+TEST(MapAnnotations, LightPillsGetDarkText) {
+    EXPECT_TRUE(needsDarkText({255, 255, 255}));
+    EXPECT_TRUE(needsDarkText({255, 204, 0})); // yellow
+    EXPECT_FALSE(needsDarkText({0, 122, 255}));
+    EXPECT_FALSE(needsDarkText({255, 59, 48}));
+    EXPECT_FALSE(needsDarkText({0, 0, 0}));
 }
 
 TEST(MapAnnotations, HoveredDotsNamedMeForTheLeadTrack) {

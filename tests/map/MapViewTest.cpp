@@ -42,9 +42,9 @@ TEST(FlightPathMapView, FramesTheJumpAndReframesWhenATrackIsHidden) {
     EXPECT_EQ(fixture.map().zoom(), wholeZoom);
 }
 
-// Waits for the map to be painted again.
-bool repainted(FlightPathMapView &map, int paintsBefore) {
-    return QTest::qWaitFor([&] { return map.paintCount() > paintsBefore; }, 2000);
+// Waits for the map to make another frame.
+bool repainted(FlightPathMapView &map, int scenesBefore) {
+    return QTest::qWaitFor([&] { return map.sceneCount() > scenesBefore; }, 2000);
 }
 
 TEST(FlightPathMapView, AUserPanSurvivesHoverAndAChartZoomMovesIt) {
@@ -59,25 +59,25 @@ TEST(FlightPathMapView, AUserPanSurvivesHoverAndAChartZoomMovesIt) {
     EXPECT_NE(moved, framed);
     EXPECT_EQ(moved, panned(framed, viewport, 40, -20));
     // A short pan moves the drawn lines without drawing them again.
-    ASSERT_TRUE(repainted(fixture.map(), fixture.map().paintCount()));
+    ASSERT_TRUE(repainted(fixture.map(), fixture.map().sceneCount()));
     EXPECT_EQ(fixture.map().lineRenderCount(), lineRenders);
 
-    // Hovering places the pins and neither moves the camera nor repaints the map.
+    // Hovering places the pins and neither moves the camera nor makes a new frame of the map.
     QCoreApplication::processEvents();
-    const int paints = fixture.map().paintCount();
+    const int scenes = fixture.map().sceneCount();
     fixture.model().hover(std::optional<double>(fixture.model().fullTimeRange().lo + 100));
     QCoreApplication::processEvents();
     ASSERT_EQ(fixture.map().hoveredAnnotations().size(), 2);
     EXPECT_EQ(fixture.map().hoveredAnnotations()[0].toMap()["name"], "Me");
     EXPECT_EQ(*fixture.map().cameraState().camera(), moved);
-    EXPECT_EQ(fixture.map().paintCount(), paints);
+    EXPECT_EQ(fixture.map().sceneCount(), scenes);
 
-    const int paintsBeforeZoom = fixture.map().paintCount();
+    const int scenesBeforeZoom = fixture.map().sceneCount();
     fixture.model().applyZoomMode(ZoomMode::canopy);
     ASSERT_TRUE(fixture.model().visibleMapRegionCache());
     EXPECT_EQ(*fixture.map().cameraState().camera(),
               regionCamera(*fixture.model().visibleMapRegionCache(), viewport));
-    ASSERT_TRUE(repainted(fixture.map(), paintsBeforeZoom));
+    ASSERT_TRUE(repainted(fixture.map(), scenesBeforeZoom));
     EXPECT_EQ(fixture.map().lineRenderCount(), lineRenders + 1);
 }
 

@@ -1,3 +1,4 @@
+#include "detail/map/TileCacheTrim.h"
 #include "detail/map/TileLoader.h"
 #include "detail/map/TileSource.h"
 
@@ -124,9 +125,19 @@ TEST(TileLoader, ReadsTheDiskCacheWithoutFetching) {
     image.fill(Qt::green);
     ASSERT_TRUE(image.save(QDir(cache.path()).filePath(tileCacheFileName(urlTemplate, {3, 4, 2})), "PNG"));
 
+    const QString path = QDir(cache.path()).filePath(tileCacheFileName(urlTemplate, {3, 4, 2}));
+    const QDateTime longAgo = QDateTime::currentDateTime().addDays(-30);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    }
+
     TileLoader loader(TileSource{urlTemplate, ""}, cache.path());
     EXPECT_EQ(loader.tile({3, 4, 2}).pixelColor(0, 0), QColor(Qt::green));
     EXPECT_TRUE(loader.tile({3, 4, 3}).isNull());
+    // Reading it counts as a use: it is the last tile a trim would delete.
+    EXPECT_GT(QFileInfo(path).lastModified(), longAgo.addDays(29));
 
     // Without a source nothing is fetched or read.
     TileLoader none(std::nullopt, cache.path());
@@ -135,6 +146,31 @@ TEST(TileLoader, ReadsTheDiskCacheWithoutFetching) {
     EXPECT_TRUE(none.tile({3, 4, 2}).isNull());
     QTest::qWait(20);
     EXPECT_TRUE(failed.isEmpty());
+}
+
+TEST(TileCacheTrim, DeletesTheLeastRecentlyUsedTilesBeyondTheLimit) {
+    QTemporaryDir cache;
+    const QDateTime now = QDateTime::currentDateTime();
+    // Tiles of 1000 bytes, used 1 to 5 days ago, and a file that is not a tile.
+    const auto write = [&](const QString &name, qint64 bytes, int daysAgo) {
+        QFile file(cache.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(bytes, 'x'));
+        file.flush(); // else closing it writes, and dates it now
+        ASSERT_TRUE(file.setFileTime(now.addDays(-daysAgo), QFileDevice::FileModificationTime));
+    };
+    for (int day = 1; day <= 5; ++day)
+        write(tileCacheFileName("https://t/{z}/{x}/{y}", {day, 0, 0}), 1000, day);
+    write("notes.txt", 10000, 9);
+
+    EXPECT_EQ(trimTileCache(cache.path(), 5000), 0);
+    EXPECT_EQ(trimTileCache(cache.path(), 2500), 3);
+    QStringList left = QDir(cache.path()).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(left, (QStringList{tileCacheFileName("https://t/{z}/{x}/{y}", {1, 0, 0}),
+                                 tileCacheFileName("https://t/{z}/{x}/{y}", {2, 0, 0}), "notes.txt"}));
+    EXPECT_EQ(trimTileCache(cache.path(), 0), 2);
+    EXPECT_EQ(QDir(cache.path()).entryList(QDir::Files), QStringList{"notes.txt"});
+    EXPECT_EQ(trimTileCache(cache.filePath("missing"), 0), 0);
 }
 
 } // namespace

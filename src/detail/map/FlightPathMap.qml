@@ -35,13 +35,16 @@ Item {
                 height: name.implicitHeight + 2
                 radius: 3
                 color: modelData.pillColor
+                // A light pill keeps an edge on light imagery.
+                border.color: modelData.textColor === "black" ? "#99000000" : "transparent"
+                border.width: 1
                 visible: modelData.name !== ""
 
                 Text {
                     id: name
                     anchors.centerIn: parent
                     text: modelData.name
-                    color: "white"
+                    color: modelData.textColor
                     font.pixelSize: 11
                     font.weight: Font.DemiBold
                 }

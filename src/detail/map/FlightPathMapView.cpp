@@ -1,11 +1,12 @@
 #include "detail/map/FlightPathMapView.h"
 
 #include "detail/map/MapAnnotations.h"
-#include "detail/map/MapPainter.h"
+#include "detail/map/MapTiles.h"
+#include "detail/map/WebMercator.h"
 
 #include <QColor>
+#include <QFontMetricsF>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QWheelEvent>
@@ -20,12 +21,26 @@ QString colorText(const Color &color, double opacity = 1) {
     return qtColor.name(QColor::HexArgb);
 }
 
+// The camera counts as settled after this long without a move.
+constexpr int settleMs = 200;
+constexpr double scaleBarMargin = 12;
+constexpr double scaleBarMaxLength = 120;
+
+QRectF placedAt(const MapSprite &sprite, QPointF at) {
+    // Whole points keep the pictures sharp.
+    const QPointF topLeft = at - sprite.anchor;
+    return {QPointF(std::round(topLeft.x()), std::round(topLeft.y())), sprite.image.deviceIndependentSize()};
+}
+
 } // namespace
 
 FlightPathMapView::FlightPathMapView(QQuickItem *parent)
-    : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
+    : QQuickItem(parent) {
+    setFlag(ItemHasContents);
     setAcceptedMouseButtons(Qt::LeftButton);
+    settle_.setSingleShot(true);
+    settle_.setInterval(settleMs);
+    connect(&settle_, &QTimer::timeout, this, &FlightPathMapView::redraw);
     labelFont_.setPixelSize(11);
     labelFont_.setWeight(QFont::DemiBold);
     smallFont_.setPixelSize(10);
@@ -46,7 +61,7 @@ void FlightPathMapView::setModel(KorvantaModel *model) {
         connect(model_, &KorvantaModel::cameraUpdateTriggerChanged, this, &FlightPathMapView::rebuild);
         connect(model_, &KorvantaModel::hoveredPointsChanged, this,
                 &FlightPathMapView::updateHoveredAnnotations);
-        connect(model_, &KorvantaModel::useMetricChanged, this, [this] { update(); });
+        connect(model_, &KorvantaModel::useMetricChanged, this, &FlightPathMapView::redraw);
     }
     emit modelChanged();
     segmentsChanged();
@@ -63,8 +78,9 @@ void FlightPathMapView::setTileURLTemplate(const QString &urlTemplate) {
 void FlightPathMapView::setTileAttribution(const QString &attribution) {
     if (tileAttribution_ == attribution) return;
     tileAttribution_ = attribution;
+    attributionSprite_ = {};
     emit tilesChanged();
-    update();
+    redraw();
 }
 
 void FlightPathMapView::setTileCacheFolder(const QString &folder) {
@@ -78,14 +94,14 @@ void FlightPathMapView::makeTileLoader() {
     if (isAllowedTileTemplate(tileURLTemplate_)) {
         tiles_ =
             std::make_unique<TileLoader>(TileSource{tileURLTemplate_, tileAttribution_}, tileCacheFolder_);
-        connect(tiles_.get(), &TileLoader::tileLoaded, this, [this] { update(); });
+        connect(tiles_.get(), &TileLoader::tileLoaded, this, &FlightPathMapView::redraw);
     } else if (!tileURLTemplate_.isEmpty()) {
         qWarning("Map tiles: the address template is not allowed (HTTPS, file:// or HTTP to 127.0.0.1 with "
                  "{z}, {x} and {y})");
     }
     emit tilesChanged();
     requestTiles();
-    update();
+    redraw();
 }
 
 QPointF FlightPathMapView::project(double latitude, double longitude) const {
@@ -103,7 +119,7 @@ MapCameraState::Frame FlightPathMapView::frame() const {
 }
 
 void FlightPathMapView::componentComplete() {
-    QQuickPaintedItem::componentComplete();
+    QQuickItem::componentComplete();
     appearIfReady();
 }
 
@@ -115,9 +131,10 @@ void FlightPathMapView::appearIfReady() {
 }
 
 void FlightPathMapView::segmentsChanged() {
-    segmentLayer_.setSegments(model_ ? std::span(model_->visibleMapSegments())
-                                     : std::span<const VisibleMapSegment>());
-    update();
+    segmentLayer_.setContent(model_ ? std::span(model_->visibleMapSegments())
+                                    : std::span<const VisibleMapSegment>(),
+                             jumpRunLine_);
+    redraw();
 }
 
 void FlightPathMapView::contentChanged() {
@@ -131,8 +148,8 @@ void FlightPathMapView::contentChanged() {
             landing_ = landingMarkerCoordinate(*visible.front());
         }
     }
+    segmentsChanged();
     updateHoveredAnnotations();
-    update();
 }
 
 void FlightPathMapView::regionChanged() {
@@ -155,7 +172,8 @@ void FlightPathMapView::cameraMoved() {
     emit cameraChanged();
     updateHoveredAnnotations();
     requestTiles();
-    update();
+    settle_.start();
+    redraw();
 }
 
 void FlightPathMapView::requestTiles() {
@@ -170,11 +188,14 @@ void FlightPathMapView::updateHoveredAnnotations() {
         const auto visible = model_->visibleTracks();
         for (const HoveredAnnotation &a : korvanta::hoveredAnnotations(points, visible)) {
             const ScreenPoint p = screenPoint(camera(), viewport(), a.coordinate);
-            annotations.append(QVariantMap{{QStringLiteral("x"), p.x},
-                                           {QStringLiteral("y"), p.y},
-                                           {QStringLiteral("name"), QString::fromStdString(a.name)},
-                                           {QStringLiteral("color"), colorText(a.color)},
-                                           {QStringLiteral("pillColor"), colorText(a.color, 0.85)}});
+            annotations.append(
+                QVariantMap{{QStringLiteral("x"), p.x},
+                            {QStringLiteral("y"), p.y},
+                            {QStringLiteral("name"), QString::fromStdString(a.name)},
+                            {QStringLiteral("color"), colorText(a.color)},
+                            {QStringLiteral("pillColor"), colorText(a.color, 0.85)},
+                            {QStringLiteral("textColor"),
+                             needsDarkText(a.color) ? QStringLiteral("black") : QStringLiteral("white")}});
         }
     }
     if (annotations == hoveredAnnotations_) return;
@@ -183,8 +204,9 @@ void FlightPathMapView::updateHoveredAnnotations() {
 }
 
 void FlightPathMapView::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() == oldGeometry.size()) return;
+    redraw();
     if (!cameraState_.hasAppeared())
         appearIfReady();
     else if (cameraState_.rebuild(frame()))
@@ -195,22 +217,97 @@ void FlightPathMapView::geometryChange(const QRectF &newGeometry, const QRectF &
     }
 }
 
-void FlightPathMapView::paint(QPainter *painter) {
-    ++paintCount_;
+void FlightPathMapView::itemChange(ItemChange change, const ItemChangeData &value) {
+    QQuickItem::itemChange(change, value);
+    if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange) redraw();
+}
+
+void FlightPathMapView::redraw() {
+    polish();
+    update();
+}
+
+double FlightPathMapView::devicePixelRatio() const {
+    return window() ? window()->effectiveDevicePixelRatio() : 1.0;
+}
+
+void FlightPathMapView::updatePolish() {
+    ++sceneCount_;
     const ViewportSize size = viewport();
-    paintBackground(*painter, size);
+    scene_ = MapScene{QSizeF(size.width, size.height), {}, {}, {}, {}, {}};
     if (cameraState_.camera() && model_) {
         const MapCamera shown = camera();
-        if (tiles_) paintTiles(*painter, shown, size, *tiles_);
-        painter->setRenderHint(QPainter::Antialiasing);
-        segmentLayer_.paint(*painter, shown, size, window() ? window()->effectiveDevicePixelRatio() : 1.0);
-        if (jumpRunLine_) paintJumpRun(*painter, shown, size, *jumpRunLine_, labelFont_);
-        if (exit_) paintExitMarker(*painter, screenPoint(shown, size, *exit_));
-        if (landing_) paintLandingMarker(*painter, screenPoint(shown, size, *landing_));
-        paintScaleBar(*painter, shown, size, model_->useMetric(), smallFont_);
+        if (tiles_) {
+            TileLayout layout = tileLayout(shown, size, *tiles_);
+            scene_.tilePlacement = layout.placement;
+            scene_.tiles = std::move(layout.tiles);
+        }
+        const double ratio = devicePixelRatio();
+        if (segmentLayer_.needsRender(shown, size, ratio, !settle_.isActive()))
+            segmentLayer_.render(shown, size, ratio);
+        scene_.linePlacement = segmentLayer_.placement(shown, size);
+        const QImage &lines = segmentLayer_.image();
+        scene_.lines.push_back({lines, {}, QRectF(QPointF(0, 0), lines.deviceIndependentSize())});
+        addSprites(shown);
     }
-    if (tiles_) paintAttribution(*painter, size, tileAttribution_, smallFont_);
-    emit painted();
+    emit sceneMade();
+}
+
+void FlightPathMapView::makeSprites() {
+    const double ratio = devicePixelRatio();
+    if (ratio == spriteRatio_) return;
+    spriteRatio_ = ratio;
+    exitSprite_ = exitMarkerSprite(ratio);
+    landingSprite_ = landingMarkerSprite(ratio);
+    const QFontMetricsF metrics(labelFont_);
+    labelSprite_ = jumpRunLabelSprite(
+        QSizeF(metrics.horizontalAdvance(QStringLiteral("Jump Run")) + 8, metrics.height() + 4), labelFont_,
+        ratio);
+    attributionSprite_ = {};
+    scaleBar_ = {};
+}
+
+void FlightPathMapView::addSprites(const MapCamera &camera) {
+    makeSprites();
+    const ViewportSize size = viewport();
+    auto place = [this](const MapSprite &sprite, QPointF at) {
+        scene_.sprites.push_back({sprite.image, {}, placedAt(sprite, at)});
+    };
+    if (jumpRunLine_) {
+        const QSizeF labelSize = labelSprite_.image.deviceIndependentSize();
+        // The label's text box, less its padding.
+        if (const auto rect = jumpRunLabelRect(screenPoint(camera, size, jumpRunLine_->start),
+                                               screenPoint(camera, size, jumpRunLine_->end),
+                                               labelSize.width() - 8, labelSize.height() - 4, size))
+            place(labelSprite_, {rect->x, rect->y});
+    }
+    for (const auto &[coordinate, sprite] :
+         {std::pair{exit_, &exitSprite_}, std::pair{landing_, &landingSprite_}})
+        if (coordinate) {
+            const ScreenPoint p = screenPoint(camera, size, *coordinate);
+            place(*sprite, {p.x, p.y});
+        }
+    const ScaleBar bar =
+        scaleBar(metresPerPoint(camera.center.latitude, camera.zoom), scaleBarMaxLength, model_->useMetric());
+    if (!bar.label.empty()) {
+        if (bar != scaleBar_) {
+            scaleBar_ = bar;
+            scaleBarSprite_ = scaleBarSprite(bar, smallFont_, spriteRatio_);
+        }
+        place(scaleBarSprite_, {scaleBarMargin, size.height - scaleBarMargin});
+    }
+    if (tiles_ && !tileAttribution_.isEmpty()) {
+        if (attributionSprite_.image.isNull())
+            attributionSprite_ = attributionSprite(tileAttribution_, smallFont_, spriteRatio_);
+        place(attributionSprite_, {size.width, size.height});
+    }
+}
+
+QSGNode *FlightPathMapView::updatePaintNode(QSGNode *node, UpdatePaintNodeData *) {
+    auto *map = static_cast<MapSceneNode *>(node);
+    if (!map) map = new MapSceneNode(window());
+    map->show(scene_);
+    return map;
 }
 
 void FlightPathMapView::mousePressEvent(QMouseEvent *event) {

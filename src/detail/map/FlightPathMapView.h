@@ -2,6 +2,8 @@
 
 #include "detail/map/MapCamera.h"
 #include "detail/map/MapCameraState.h"
+#include "detail/map/MapSceneNode.h"
+#include "detail/map/MapSprites.h"
 #include "detail/map/SegmentLayer.h"
 #include "detail/map/TileLoader.h"
 #include "model/KorvantaModel.h"
@@ -9,7 +11,8 @@
 #include <QFont>
 #include <QPointF>
 #include <QPointer>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
+#include <QTimer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
@@ -17,10 +20,12 @@
 namespace korvanta {
 
 // The flight-path map: tiles, the visible tracks' segments, the jump run and the lead track's exit and
-// landing, read from the model. The segments are projected once per change and drawn into a layer that a
-// pan only moves; hovering repaints nothing and only moves the pins, which QML places at
-// `hoveredAnnotations`. Drag pans, the wheel and a double click zoom, Ctrl+drag turns the map.
-class FlightPathMapView : public QQuickPaintedItem {
+// landing, read from the model, as scene-graph nodes. The tiles and the layer of lines are textures under
+// transforms, so that moving the camera mostly changes matrices; the markers, the "Jump Run" label and the
+// scale bar are small pictures placed on the view. Hovering changes nothing here and only moves the pins,
+// which QML places at `hoveredAnnotations`. Drag pans, the wheel and a double click zoom, Ctrl+drag turns
+// the map.
+class FlightPathMapView : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
 
@@ -33,11 +38,12 @@ class FlightPathMapView : public QQuickPaintedItem {
     // Degrees the map is turned clockwise; 0 with north up.
     Q_PROPERTY(double mapRotation READ mapRotation NOTIFY cameraChanged)
     Q_PROPERTY(double zoom READ zoom NOTIFY cameraChanged)
-    // Per hovered sample: {x, y, name, color, pillColor}, x and y in this item, colours as #AARRGGBB.
+    // Per hovered sample: {x, y, name, color, pillColor, textColor}, x and y in this item, colours as
+    // #AARRGGBB.
     Q_PROPERTY(QVariantList hoveredAnnotations READ hoveredAnnotations NOTIFY hoveredAnnotationsChanged)
-    // How many times the map was painted, and its lines drawn, for tests.
-    Q_PROPERTY(int paintCount READ paintCount NOTIFY painted)
-    Q_PROPERTY(int lineRenderCount READ lineRenderCount NOTIFY painted)
+    // How many times the map's frame was worked out, and its lines drawn, for tests.
+    Q_PROPERTY(int sceneCount READ sceneCount NOTIFY sceneMade)
+    Q_PROPERTY(int lineRenderCount READ lineRenderCount NOTIFY sceneMade)
 
 public:
     explicit FlightPathMapView(QQuickItem *parent = nullptr);
@@ -53,24 +59,25 @@ public:
     double mapRotation() const { return camera().rotation; }
     double zoom() const { return camera().zoom; }
     QVariantList hoveredAnnotations() const { return hoveredAnnotations_; }
-    int paintCount() const { return paintCount_; }
+    int sceneCount() const { return sceneCount_; }
     int lineRenderCount() const { return segmentLayer_.renderCount(); }
 
     const MapCameraState &cameraState() const { return cameraState_; }
     Q_INVOKABLE QPointF project(double latitude, double longitude) const;
     Q_INVOKABLE void resetNorth();
 
-    void paint(QPainter *painter) override;
-
 signals:
     void modelChanged();
     void tilesChanged();
     void cameraChanged();
     void hoveredAnnotationsChanged();
-    void painted();
+    void sceneMade();
 
 protected:
     void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+    void updatePolish() override;
+    QSGNode *updatePaintNode(QSGNode *node, UpdatePaintNodeData *) override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -92,6 +99,11 @@ private:
     void updateHoveredAnnotations();
     void makeTileLoader();
     void requestTiles();
+    // Works out the next frame (in updatePolish) and has it drawn.
+    void redraw();
+    double devicePixelRatio() const;
+    void makeSprites();
+    void addSprites(const MapCamera &camera);
 
     QPointer<KorvantaModel> model_;
     QString tileURLTemplate_;
@@ -108,7 +120,18 @@ private:
     QFont smallFont_;
     QPointF pressPoint_;
     bool isRotating_ = false;
-    int paintCount_ = 0;
+    // Runs out once the camera has not moved for a moment: the lines are then drawn sharp again.
+    QTimer settle_;
+    // For the device pixel ratio they were drawn at.
+    double spriteRatio_ = 0;
+    MapSprite exitSprite_;
+    MapSprite landingSprite_;
+    MapSprite labelSprite_;
+    MapSprite attributionSprite_;
+    ScaleBar scaleBar_;
+    MapSprite scaleBarSprite_;
+    MapScene scene_;
+    int sceneCount_ = 0;
 };
 
 } // namespace korvanta

@@ -12,10 +12,61 @@ double jumpRunArrowRotation(const MapLine &line, double mapRotation) {
     return bearing - 90 + mapRotation;
 }
 
-ScreenRect jumpRunLabelRect(ScreenPoint start, double textWidth, double textHeight) {
+namespace {
+
+struct Box {
+    double left, top, right, bottom;
+};
+
+// The part of the line from `from` to `to` inside the box, as fractions of the way (Liang–Barsky).
+std::optional<std::pair<double, double>> clipped(ScreenPoint from, ScreenPoint to, const Box &box) {
+    double enter = 0, leave = 1;
+    const double dx = to.x - from.x, dy = to.y - from.y;
+    for (const auto &[p, q] : {std::pair{-dx, from.x - box.left}, std::pair{dx, box.right - from.x},
+                               std::pair{-dy, from.y - box.top}, std::pair{dy, box.bottom - from.y}}) {
+        if (p == 0) {
+            if (q < 0) return std::nullopt;
+            continue;
+        }
+        const double t = q / p;
+        if (p < 0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+    }
+    if (enter > leave) return std::nullopt;
+    return std::pair{enter, leave};
+}
+
+ScreenPoint along(ScreenPoint from, ScreenPoint to, double t) {
+    return {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+}
+
+} // namespace
+
+std::optional<ScreenRect> jumpRunLabelRect(ScreenPoint start, ScreenPoint end, double textWidth,
+                                           double textHeight, ViewportSize viewport) {
     const double width = textWidth + 2 * 4;
     const double height = textHeight + 2 * 2;
-    return {start.x - width / 2, start.y - height, width, height};
+    // Where the label's bottom centre may lie for the label to be whole inside the view.
+    const Box anchors{width / 2, height, viewport.width - width / 2, viewport.height};
+    const Box view{0, 0, viewport.width, viewport.height};
+    std::optional<ScreenPoint> anchor;
+    if (const auto inside = clipped(start, end, anchors)) {
+        anchor = along(start, end, inside->first);
+    } else if (const auto shown = clipped(start, end, view)) {
+        const ScreenPoint p = along(start, end, shown->first);
+        anchor = ScreenPoint{std::clamp(p.x, anchors.left, std::max(anchors.left, anchors.right)),
+                             std::clamp(p.y, anchors.top, std::max(anchors.top, anchors.bottom))};
+    }
+    if (!anchor) return std::nullopt;
+    return ScreenRect{anchor->x - width / 2, anchor->y - height, width, height};
+}
+
+bool needsDarkText(const Color &color) {
+    // Relative luminance with the sRGB weights, on the channels as stored.
+    const double luminance = (0.2126 * color.red + 0.7152 * color.green + 0.0722 * color.blue) / 255;
+    return luminance > 0.6;
 }
 
 std::vector<HoveredAnnotation> hoveredAnnotations(std::span<const std::optional<FlySightDataPoint>> points,

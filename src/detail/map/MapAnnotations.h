@@ -28,9 +28,12 @@ struct ScreenRect {
 // −90, pointing up), plus the map's own turn.
 double jumpRunArrowRotation(const MapLine &line, double mapRotation);
 
-// The "Jump Run" label sits above the line's start, its bottom centre on it, with 4 points of padding
-// left and right and 2 above and below its text.
-ScreenRect jumpRunLabelRect(ScreenPoint start, double textWidth, double textHeight);
+// The "Jump Run" label: its text with 4 points of padding left and right and 2 above and below. It sits
+// above the line's start, its bottom centre on it; when that would leave the view, it stands on the
+// first point of the line, from the start, where it fits inside the view, or failing that is pushed
+// inside the view beside the line. None when the line does not cross the view.
+std::optional<ScreenRect> jumpRunLabelRect(ScreenPoint start, ScreenPoint end, double textWidth,
+                                           double textHeight, ViewportSize viewport);
 
 // A marker drawn at a visible track's hovered sample.
 struct HoveredAnnotation {
@@ -39,6 +42,9 @@ struct HoveredAnnotation {
     Color color;      // the jumper's; white for an entry without a track
     std::string name; // "Me" for the lead track, else the jumper's name; empty without a track
 };
+
+// Whether a pill's name needs dark text: the colour is light enough that white on it is hard to read.
+bool needsDarkText(const Color &color);
 
 // One annotation per entry that holds a sample, in order.
 std::vector<HoveredAnnotation> hoveredAnnotations(std::span<const std::optional<FlySightDataPoint>> points,

@@ -1,6 +1,9 @@
 #include "detail/map/TileLoader.h"
 
+#include "detail/map/TileCacheTrim.h"
+
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QNetworkReply>
@@ -17,6 +20,8 @@ constexpr qint64 maxTileBytes = 4 * 1024 * 1024;
 constexpr int transferTimeoutMs = 15000;
 // About 250 tiles of 256 × 256 pixels.
 constexpr int memoryCostKilobytes = 64 * 1024;
+// The disk cache is trimmed again after this many new tiles, some megabytes.
+constexpr int writesPerTrim = 256;
 
 QString keyText(TileKey key) {
     return QStringLiteral("%1/%2/%3").arg(key.z).arg(key.x).arg(key.y);
@@ -35,6 +40,7 @@ TileLoader::TileLoader(std::optional<TileSource> source, QString cacheFolder, QO
     , memory_(memoryCostKilobytes) {
     network_.setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
     network_.setTransferTimeout(transferTimeoutMs);
+    if (isNetworkSource()) trimTileCacheInBackground(cacheFolder_, maxTileCacheBytes);
 }
 
 QImage TileLoader::tile(TileKey key) {
@@ -42,8 +48,11 @@ QImage TileLoader::tile(TileKey key) {
     const QString text = keyText(key);
     if (const QImage *image = memory_.object(text)) return *image;
     if (!isNetworkSource()) return {};
+    QFile file(cachePath(key));
     QImage image;
-    if (!image.load(cachePath(key))) return {};
+    if (!file.open(QIODevice::ReadOnly) || !image.loadFromData(file.readAll())) return {};
+    // The time of the last use, by which the cache is trimmed.
+    file.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
     memory_.insert(text, new QImage(image), costKilobytes(image));
     return image;
 }
@@ -87,7 +96,11 @@ void TileLoader::finish(QNetworkReply *reply, TileKey key) {
     } else {
         if (isNetworkSource() && QDir().mkpath(cacheFolder_)) {
             QSaveFile file(cachePath(key));
-            if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) file.commit();
+            if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit() &&
+                ++writesSinceTrim_ == writesPerTrim) {
+                writesSinceTrim_ = 0;
+                trimTileCacheInBackground(cacheFolder_, maxTileCacheBytes);
+            }
         }
         memory_.insert(text, new QImage(image), costKilobytes(image));
         emit tileLoaded(key.z, key.x, key.y);

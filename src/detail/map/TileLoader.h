@@ -18,7 +18,8 @@ class QNetworkReply;
 namespace korvanta {
 
 // Fetches the map's raster tiles from the user's source and keeps them: in memory, and for network
-// sources on disk in `cacheFolder`, under names that depend only on the template and the tile numbers.
+// sources on disk in `cacheFolder`, under names that depend only on the template and the tile numbers,
+// the least recently used trimmed away beyond maxTileCacheBytes when the loader starts and as it writes.
 // Without a source it fetches nothing. A tile that failed is not asked for again while the loader lives.
 class TileLoader : public QObject {
     Q_OBJECT
@@ -52,6 +53,7 @@ private:
     std::vector<TileKey> queue_;
     QSet<QString> inFlight_;
     QSet<QString> failed_;
+    int writesSinceTrim_ = 0;
 };
 
 } // namespace korvanta
