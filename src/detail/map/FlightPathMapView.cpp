@@ -165,14 +165,17 @@ void FlightPathMapView::rebuild() {
 }
 
 void FlightPathMapView::moveByUser(const MapCamera &camera) {
-    if (cameraState_.moveByUser(camera)) cameraMoved();
+    if (!cameraState_.moveByUser(camera)) return;
+    cameraMoved();
+    // A gesture goes on: the lines are sharpened once it rests, not on each of its steps.
+    settle_.start();
 }
 
 void FlightPathMapView::cameraMoved() {
+    settle_.stop();
     emit cameraChanged();
     updateHoveredAnnotations();
     requestTiles();
-    settle_.start();
     redraw();
 }
 

@@ -120,7 +120,8 @@ private:
     QFont smallFont_;
     QPointF pressPoint_;
     bool isRotating_ = false;
-    // Runs out once the camera has not moved for a moment: the lines are then drawn sharp again.
+    // Runs while the user moves the map and a moment after: the lines are then drawn sharp again. Other
+    // camera moves are single steps, drawn sharp at once.
     QTimer settle_;
     // For the device pixel ratio they were drawn at.
     double spriteRatio_ = 0;
