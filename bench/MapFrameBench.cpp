@@ -225,9 +225,11 @@ int run(bool withTiles) {
     for (std::size_t i = 1; i < swappedAt.size(); ++i)
         intervals.push_back(static_cast<double>(swappedAt[i] - swappedAt[i - 1]) / 1e6);
     if (intervals.empty()) return 1;
-    std::printf("%s, %zu frames: median %.1f ms, p90 %.1f ms, max %.1f ms\n",
+    const QObject *map = view.rootObject()->property("map").value<QObject *>();
+    std::printf("%s, %zu frames: median %.1f ms, p90 %.1f ms, max %.1f ms; lines drawn %d times in all\n",
                 withTiles ? "with tiles" : "without tiles", intervals.size(), percentile(intervals, 0.5),
-                percentile(intervals, 0.9), *std::ranges::max_element(intervals));
+                percentile(intervals, 0.9), *std::ranges::max_element(intervals),
+                map->property("lineRenderCount").toInt());
     return 0;
 }
 
