@@ -101,6 +101,22 @@ TEST(FlightPathMapView, WheelDoubleClickAndCtrlDragMoveTheCamera) {
     EXPECT_EQ(fixture.map().mapRotation(), 0);
 }
 
+TEST(FlightPathMapView, AWheelZoomScalesTheLinesUntilTheGestureRests) {
+    MapViewFixture fixture;
+    ASSERT_TRUE(repainted(fixture.map(), 0));
+    const int lineRenders = fixture.map().lineRenderCount();
+    const int scenes = fixture.map().sceneCount();
+    QWheelEvent wheel({300, 200}, {300, 200}, {}, {0, 120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QCoreApplication::sendEvent(&fixture.window(), &wheel);
+    ASSERT_TRUE(repainted(fixture.map(), scenes));
+    EXPECT_EQ(fixture.map().lineRenderCount(), lineRenders);
+    // Once the camera rests, the lines are drawn sharp at the new zoom, once.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fixture.map().lineRenderCount() > lineRenders; }, 2000));
+    QTest::qWait(300);
+    EXPECT_EQ(fixture.map().lineRenderCount(), lineRenders + 1);
+}
+
 // Writes one PNG of `color` for every tile the camera shows, under z/x/y.png.
 void writeTiles(const QString &folder, const MapCamera &camera, const QColor &color) {
     QImage image(256, 256, QImage::Format_RGB32);
