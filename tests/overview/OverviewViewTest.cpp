@@ -70,6 +70,15 @@ protected:
         return rows.size() > 1 && rows[1].title == "Filtered Day";
     }
 
+    // The page's clock at noon UTC of `day`, long after the fixture's jumps.
+    void setToday(QDate day) {
+        auto *controller = view->root().property("controller").value<OverviewController *>();
+        ASSERT_TRUE(controller);
+        controller->setClock([day] {
+            return Instant{QDateTime(day, QTime(12, 0), QTimeZone::utc()).toMSecsSinceEpoch() * 1000};
+        });
+    }
+
     testing::ContentFixture fixture;
     std::unique_ptr<testing::QuickView> view;
 };
@@ -132,12 +141,7 @@ TEST_F(OverviewViewTest, StatsModeHidesTheHeatmapAndTheSelectedDayButKeepsTheFil
 // On 1 March 2027 the fixture's June jumps are older than three months: the heatmap shows the range's
 // weeks, from the cutoff's day to today, with empty cells.
 TEST_F(OverviewViewTest, ARangeWithoutJumpsShowsItsWeeksEmpty) {
-    auto *controller = view->root().property("controller").value<OverviewController *>();
-    ASSERT_TRUE(controller);
-    controller->setClock([] {
-        return Instant{QDateTime(QDate(2027, 3, 1), QTime(12, 0), QTimeZone::utc()).toMSecsSinceEpoch() *
-                       1000};
-    });
+    setToday(QDate(2027, 3, 1));
     model().setOverviewTimeRange(OverviewTimeRange::threeMonths);
     auto *heatmap = item<JumpHeatmapView>("heatmap");
     ASSERT_TRUE(heatmap);
@@ -148,12 +152,7 @@ TEST_F(OverviewViewTest, ARangeWithoutJumpsShowsItsWeeksEmpty) {
 }
 
 TEST_F(OverviewViewTest, AHeatmapWiderThanThePageOpensOnItsNewestWeeks) {
-    auto *controller = view->root().property("controller").value<OverviewController *>();
-    ASSERT_TRUE(controller);
-    controller->setClock([] {
-        return Instant{QDateTime(QDate(2027, 3, 1), QTime(12, 0), QTimeZone::utc()).toMSecsSinceEpoch() *
-                       1000};
-    });
+    setToday(QDate(2027, 3, 1));
     view->root().setWidth(140);
     model().setOverviewTimeRange(OverviewTimeRange::threeMonths);
     auto *heatmap = item<JumpHeatmapView>("heatmap");
