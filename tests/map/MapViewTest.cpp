@@ -1,4 +1,5 @@
 #include "MapViewFixture.h"
+#include "content/Eventually.h"
 #include "detail/map/TileRange.h"
 #include "detail/map/TileSource.h"
 
@@ -10,6 +11,7 @@
 #include <QUrl>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace korvanta {
 namespace {
@@ -115,6 +117,21 @@ TEST(FlightPathMapView, AWheelZoomScalesTheLinesUntilTheGestureRests) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return fixture.map().lineRenderCount() > lineRenders; }, 2000));
     QTest::qWait(300);
     EXPECT_EQ(fixture.map().lineRenderCount(), lineRenders + 1);
+}
+
+TEST(FlightPathMapView, ANewSizeShowsTheOldLinesUntilTheNewOnesArriveThenAFrameOfThem) {
+    MapViewFixture fixture;
+    ASSERT_TRUE(repainted(fixture.map(), 0));
+    const int lineRenders = fixture.map().lineRenderCount();
+    // The lines drawn when each frame was made.
+    std::vector<int> linesOfFrames;
+    QObject::connect(&fixture.map(), &FlightPathMapView::sceneMade,
+                     [&] { linesOfFrames.push_back(fixture.map().lineRenderCount()); });
+    // Unlike a gesture, nothing else makes a frame later.
+    fixture.map().setSize({640, 400});
+    EXPECT_EVENTUALLY(!linesOfFrames.empty() && linesOfFrames.back() == lineRenders + 1);
+    ASSERT_FALSE(linesOfFrames.empty());
+    EXPECT_EQ(linesOfFrames.front(), lineRenders);
 }
 
 // Writes one PNG of `color` for every tile the camera shows, under z/x/y.png.

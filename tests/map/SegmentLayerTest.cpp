@@ -1,5 +1,8 @@
 #include "detail/map/SegmentLayer.h"
 
+#include "content/Eventually.h"
+
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace korvanta {
@@ -9,12 +12,7 @@ constexpr ViewportSize viewport{600, 400};
 constexpr Coordinate a{47.000, 8.000};
 constexpr Coordinate b{47.010, 8.020};
 
-SegmentLayer layerOfOneLine() {
-    SegmentLayer layer;
-    const std::vector<VisibleMapSegment> segments{{"s", JumpPhase::freefall, true, {255, 0, 0}, 1.0, {a, b}}};
-    layer.setContent(segments, std::nullopt);
-    return layer;
-}
+const std::vector<VisibleMapSegment> oneLine{{"s", JumpPhase::freefall, true, {255, 0, 0}, 1.0, {a, b}}};
 
 // Where the layer shows a coordinate for `camera`: through the image it was drawn into at `drawn`.
 QPointF shownAt(const SegmentLayer &layer, const MapCamera &drawn, const MapCamera &camera, Coordinate c) {
@@ -24,7 +22,8 @@ QPointF shownAt(const SegmentLayer &layer, const MapCamera &drawn, const MapCame
 }
 
 TEST(SegmentLayer, TheImageFollowsTheCameraUntilItMustBeDrawnAgain) {
-    SegmentLayer layer = layerOfOneLine();
+    SegmentLayer layer([] {});
+    layer.setContent(oneLine, std::nullopt);
     const MapCamera drawn{{47.005, 8.01}, 14, 10};
     EXPECT_TRUE(layer.needsRender(drawn, viewport, 2, false));
     layer.render(drawn, viewport, 2);
@@ -61,6 +60,69 @@ TEST(SegmentLayer, TheImageFollowsTheCameraUntilItMustBeDrawnAgain) {
     // New content is always drawn.
     layer.setContent({}, MapLine{a, b});
     EXPECT_TRUE(layer.needsRender(drawn, viewport, 2, false));
+}
+
+// Whether the layer shows `a` and `b` where `camera` puts them, through an image drawn at `drawn`.
+bool showsAt(const SegmentLayer &layer, const MapCamera &drawn, const MapCamera &camera) {
+    for (Coordinate c : {a, b}) {
+        const ScreenPoint want = screenPoint(camera, viewport, c);
+        const QPointF shown = shownAt(layer, drawn, camera, c);
+        if (std::abs(shown.x() - want.x) > 1e-6 || std::abs(shown.y() - want.y) > 1e-6) return false;
+    }
+    return true;
+}
+
+TEST(SegmentLayer, ACamerasImageIsDrawnOnAWorkerWhileTheLastOneStaysInPlace) {
+    int arrivals = 0;
+    SegmentLayer layer([&] { ++arrivals; });
+    layer.setContent(oneLine, std::nullopt);
+    const MapCamera first{{47.005, 8.01}, 14, 10};
+    // The first image of the content is drawn at once.
+    layer.render(first, viewport, 1);
+    EXPECT_EQ(layer.renderCount(), 1);
+    const qint64 firstImage = layer.image().cacheKey();
+
+    const MapCamera far = panned(first, viewport, 400, 0);
+    ASSERT_TRUE(layer.needsRender(far, viewport, 1, false));
+    layer.render(far, viewport, 1);
+    // Until the new image comes, the old one is placed by its own camera; the one under way will do.
+    EXPECT_EQ(layer.image().cacheKey(), firstImage);
+    EXPECT_TRUE(showsAt(layer, first, far));
+    EXPECT_FALSE(layer.needsRender(far, viewport, 1, false));
+    // Two more while it is drawn: the second replaces the first waiting.
+    const MapCamera farther = panned(first, viewport, 800, 0);
+    const MapCamera farthest = panned(first, viewport, 1200, 0);
+    layer.render(farther, viewport, 1);
+    layer.render(farthest, viewport, 1);
+    EXPECT_EVENTUALLY(layer.renderCount() == 3);
+    EXPECT_EQ(arrivals, 2);
+    EXPECT_TRUE(showsAt(layer, farthest, farthest));
+    EXPECT_FALSE(layer.needsRender(farthest, viewport, 1, true));
+
+    // An image under way when the content changes is dropped; the new content is drawn at once.
+    layer.render(first, viewport, 1);
+    layer.setContent({}, MapLine{a, b});
+    ASSERT_TRUE(layer.needsRender(first, viewport, 1, false));
+    layer.render(first, viewport, 1);
+    EXPECT_EQ(layer.renderCount(), 4);
+    const qint64 newContent = layer.image().cacheKey();
+    QTest::qWait(200);
+    EXPECT_EQ(layer.renderCount(), 4);
+    EXPECT_EQ(layer.image().cacheKey(), newContent);
+    EXPECT_EQ(arrivals, 2);
+}
+
+TEST(SegmentLayer, CanGoWhileAnImageIsDrawn) {
+    bool called = false;
+    {
+        SegmentLayer layer([&] { called = true; });
+        layer.setContent(oneLine, std::nullopt);
+        const MapCamera camera{{47.005, 8.01}, 14, 10};
+        layer.render(camera, viewport, 2);
+        layer.render(panned(camera, viewport, 400, 0), viewport, 2);
+    }
+    QTest::qWait(100);
+    EXPECT_FALSE(called);
 }
 
 } // namespace

@@ -35,7 +35,8 @@ QRectF placedAt(const MapSprite &sprite, QPointF at) {
 } // namespace
 
 FlightPathMapView::FlightPathMapView(QQuickItem *parent)
-    : QQuickItem(parent) {
+    : QQuickItem(parent)
+    , segmentLayer_([this] { redraw(); }) {
     setFlag(ItemHasContents);
     setAcceptedMouseButtons(Qt::LeftButton);
     settle_.setSingleShot(true);

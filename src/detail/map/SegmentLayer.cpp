@@ -1,65 +1,22 @@
 #include "detail/map/SegmentLayer.h"
 
-#include "detail/map/MapPainter.h"
-#include "detail/map/StrokeStyles.h"
 #include "detail/map/WebMercator.h"
 
-#include <QPainter>
-#include <algorithm>
+#include <QPromise>
 #include <cmath>
 
 namespace korvanta {
 namespace {
 
-// The image reaches this share of the view's longer side beyond each edge: room for a pan, a zoom out
-// of about a third or a turn to uncover before the lines are drawn again.
-constexpr double marginShare = 0.25;
 constexpr double minScale = 0.5;
 constexpr double maxScale = 2;
-// Points closer than this to the last one drawn add nothing a 3-point line can show.
-constexpr double minStep = 1;
 
-} // namespace
-
-void SegmentLayer::setContent(std::span<const VisibleMapSegment> segments,
-                              const std::optional<MapLine> &jumpRunLine) {
-    projected_ = projectedSegments(segments);
-    looks_.clear();
-    for (const VisibleMapSegment &segment : segments)
-        looks_.push_back({segment.phase, segment.isPrimary, segment.color, segment.opacity});
-    jumpRunLine_ = jumpRunLine;
-    renderedCamera_.reset();
-}
-
-ViewportSize SegmentLayer::imageSize() const {
-    const double margin = marginShare * std::max(renderedViewport_.width, renderedViewport_.height);
-    return {renderedViewport_.width + 2 * margin, renderedViewport_.height + 2 * margin};
-}
-
-bool SegmentLayer::needsRender(const MapCamera &camera, ViewportSize viewport, double devicePixelRatio,
-                               bool isSettled) const {
-    if (!renderedCamera_ || renderedViewport_ != viewport || renderedRatio_ != devicePixelRatio) return true;
-    const double scale = std::exp2(camera.zoom - renderedCamera_->zoom);
-    if (scale < minScale || scale > maxScale) return true;
-    if (isSettled && (camera.zoom != renderedCamera_->zoom || camera.rotation != renderedCamera_->rotation))
-        return true;
-    // Every corner of the view must lie on the image.
-    const QTransform toImage = placement(camera, viewport).inverted();
-    const ViewportSize size = imageSize();
-    for (const QPointF corner : {QPointF(0, 0), QPointF(viewport.width, 0), QPointF(0, viewport.height),
-                                 QPointF(viewport.width, viewport.height)}) {
-        const QPointF p = toImage.map(corner);
-        if (p.x() < 0 || p.y() < 0 || p.x() > size.width || p.y() > size.height) return true;
-    }
-    return false;
-}
-
-QTransform SegmentLayer::placement(const MapCamera &camera, ViewportSize viewport) const {
-    if (!renderedCamera_) return {};
-    const MapCamera &drawn = *renderedCamera_;
+// From the points of the image of `drawing` to the view's, for `camera`.
+QTransform placementOf(const SegmentDrawing &drawing, const MapCamera &camera, ViewportSize viewport) {
+    const MapCamera &drawn = drawing.camera;
     const WorldPoint drawnCenter = worldPoint(drawn.center, camera.zoom);
     const WorldPoint center = worldPoint(camera.center, camera.zoom);
-    const ViewportSize size = imageSize();
+    const ViewportSize size = segmentImageSize(drawing.viewport);
     const double scale = std::exp2(camera.zoom - drawn.zoom);
     // Undo the turn the image was drawn with, scale it to the zoom shown, then place it as the camera
     // places the world.
@@ -73,36 +30,91 @@ QTransform SegmentLayer::placement(const MapCamera &camera, ViewportSize viewpor
     return transform;
 }
 
-void SegmentLayer::render(const MapCamera &camera, ViewportSize viewport, double devicePixelRatio) {
-    ++renderCount_;
-    renderedCamera_ = camera;
-    renderedViewport_ = viewport;
-    renderedRatio_ = devicePixelRatio;
-    const ViewportSize size = imageSize();
-    image_ = QImage(static_cast<int>(std::ceil(size.width * devicePixelRatio)),
-                    static_cast<int>(std::ceil(size.height * devicePixelRatio)),
-                    QImage::Format_ARGB32_Premultiplied);
-    image_.setDevicePixelRatio(devicePixelRatio);
-    image_.fill(Qt::transparent);
-    QPainter painter(&image_);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(size.width / 2, size.height / 2);
-    painter.rotate(camera.rotation);
-    const auto polylines = screenPolylines(projected_, camera.zoom, worldPoint(camera.center, 0), minStep);
-    for (std::size_t i = 0; i < looks_.size() && i < polylines.size(); ++i) {
-        const Look &look = looks_[i];
-        const StrokeStyle line = strokeStyle(look.phase, look.isPrimary);
-        QColor casing(Qt::black);
-        casing.setAlphaF(static_cast<float>(casingOpacity(look.opacity)));
-        painter.setPen(strokePen(casingStyle(line), casing));
-        painter.drawPolyline(polylines[i]);
-        QColor color(look.color.red, look.color.green, look.color.blue);
-        color.setAlphaF(static_cast<float>(look.opacity));
-        painter.setPen(strokePen(line, color));
-        painter.drawPolyline(polylines[i]);
+} // namespace
+
+SegmentLayer::SegmentLayer(std::function<void()> arrived)
+    : arrived_(std::move(arrived)) {
+    // One drawing at a time, on a thread of its own, so that it never waits behind other work.
+    pool_.setMaxThreadCount(1);
+    QObject::connect(&drawing_, &QFutureWatcherBase::finished, [this] { finished(); });
+}
+
+SegmentLayer::~SegmentLayer() {
+    // A drawing not yet begun is dropped; one under way ends within a frame's time.
+    drawing_.disconnect();
+    pool_.clear();
+    pool_.waitForDone();
+}
+
+void SegmentLayer::setContent(std::span<const VisibleMapSegment> segments,
+                              const std::optional<MapLine> &jumpRunLine) {
+    content_ = segmentContent(segments, jumpRunLine);
+    requested_.reset();
+    waiting_.reset();
+}
+
+bool SegmentLayer::needsRender(const MapCamera &camera, ViewportSize viewport, double devicePixelRatio,
+                               bool isSettled) const {
+    if (!requested_ || requested_->content != content_ || requested_->viewport != viewport ||
+        requested_->devicePixelRatio != devicePixelRatio)
+        return true;
+    const MapCamera &asked = requested_->camera;
+    const double scale = std::exp2(camera.zoom - asked.zoom);
+    if (scale < minScale || scale > maxScale) return true;
+    if (isSettled && (camera.zoom != asked.zoom || camera.rotation != asked.rotation)) return true;
+    // Every corner of the view must lie on the image.
+    const QTransform toImage = placementOf(*requested_, camera, viewport).inverted();
+    const ViewportSize size = segmentImageSize(viewport);
+    for (const QPointF corner : {QPointF(0, 0), QPointF(viewport.width, 0), QPointF(0, viewport.height),
+                                 QPointF(viewport.width, viewport.height)}) {
+        const QPointF p = toImage.map(corner);
+        if (p.x() < 0 || p.y() < 0 || p.x() > size.width || p.y() > size.height) return true;
     }
-    painter.resetTransform();
-    if (jumpRunLine_) paintJumpRun(painter, camera, size, *jumpRunLine_);
+    return false;
+}
+
+QTransform SegmentLayer::placement(const MapCamera &camera, ViewportSize viewport) const {
+    if (shown_.image.isNull()) return {};
+    return placementOf(shown_, camera, viewport);
+}
+
+void SegmentLayer::render(const MapCamera &camera, ViewportSize viewport, double devicePixelRatio) {
+    SegmentDrawing request{content_, camera, viewport, devicePixelRatio, {}};
+    requested_ = request;
+    if (shown_.content != content_) {
+        show(drawn(std::move(request)));
+    } else if (isDrawing_) {
+        waiting_ = std::move(request);
+    } else {
+        start(std::move(request));
+    }
+}
+
+void SegmentLayer::start(SegmentDrawing request) {
+    isDrawing_ = true;
+    auto promise = std::make_shared<QPromise<SegmentDrawing>>();
+    drawing_.setFuture(promise->future());
+    // The worker holds its own copy of all it reads.
+    pool_.start([promise, request = std::move(request)] {
+        promise->start();
+        promise->addResult(drawn(request));
+        promise->finish();
+    });
+}
+
+void SegmentLayer::finished() {
+    isDrawing_ = false;
+    SegmentDrawing result = drawing_.result();
+    if (waiting_) start(*std::exchange(waiting_, std::nullopt));
+    // Drawn for content since replaced, which is drawn at once when next asked for.
+    if (result.content != content_) return;
+    show(std::move(result));
+    arrived_();
+}
+
+void SegmentLayer::show(SegmentDrawing drawing) {
+    ++renderCount_;
+    shown_ = std::move(drawing);
 }
 
 } // namespace korvanta

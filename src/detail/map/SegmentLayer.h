@@ -3,13 +3,16 @@
 #include "core/JumpRunLine.h"
 #include "core/VisibleMapSegment.h"
 #include "detail/map/MapCamera.h"
-#include "detail/map/SegmentPaths.h"
+#include "detail/map/SegmentImage.h"
 
+#include <QFutureWatcher>
 #include <QImage>
+#include <QThreadPool>
 #include <QTransform>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
-#include <vector>
 
 namespace korvanta {
 
@@ -18,39 +21,48 @@ namespace korvanta {
 // drawn again for new content, size or pixel ratio, when the image no longer covers the view or would be
 // shown at under half or over twice its size, and, once the camera has settled, for any other zoom or
 // turn, so that the lines are sharp again.
+//
+// New content is drawn at once, so that no frame shows lines that are gone or none at all. A camera's new
+// image is drawn on a worker while the last one stays on the view, placed by the camera it was drawn for;
+// a request made while one is being drawn waits in place of any other waiting one.
 class SegmentLayer {
 public:
+    // `arrived` is called when a worker's image has replaced the one shown.
+    explicit SegmentLayer(std::function<void()> arrived);
+    ~SegmentLayer();
+    SegmentLayer(const SegmentLayer &) = delete;
+    SegmentLayer &operator=(const SegmentLayer &) = delete;
+
     void setContent(std::span<const VisibleMapSegment> segments, const std::optional<MapLine> &jumpRunLine);
 
+    // Whether the image asked for last, shown, being drawn or waiting, does not do for `camera`.
     bool needsRender(const MapCamera &camera, ViewportSize viewport, double devicePixelRatio,
                      bool isSettled) const;
     void render(const MapCamera &camera, ViewportSize viewport, double devicePixelRatio);
 
     // The lines as last drawn; null before the first render.
-    const QImage &image() const { return image_; }
+    const QImage &image() const { return shown_.image; }
     // From the image's points to the view's, for `camera`.
     QTransform placement(const MapCamera &camera, ViewportSize viewport) const;
 
-    // How many times the lines were drawn into the image, for tests.
+    // How many images of the lines were drawn and shown, for tests.
     int renderCount() const { return renderCount_; }
 
 private:
-    struct Look {
-        JumpPhase phase;
-        bool isPrimary;
-        Color color;
-        double opacity;
-    };
+    void start(SegmentDrawing request);
+    void finished();
+    void show(SegmentDrawing drawing);
 
-    ViewportSize imageSize() const;
-
-    ProjectedSegments projected_;
-    std::vector<Look> looks_;
-    std::optional<MapLine> jumpRunLine_;
-    QImage image_;
-    std::optional<MapCamera> renderedCamera_;
-    ViewportSize renderedViewport_;
-    double renderedRatio_ = 0;
+    std::function<void()> arrived_;
+    std::shared_ptr<const SegmentContent> content_;
+    SegmentDrawing shown_;
+    // The image last asked for, shown, being drawn or waiting.
+    std::optional<SegmentDrawing> requested_;
+    std::optional<SegmentDrawing> waiting_;
+    QThreadPool pool_;
+    QFutureWatcher<SegmentDrawing> drawing_;
+    // From a drawing's start until its result has been taken.
+    bool isDrawing_ = false;
     int renderCount_ = 0;
 };
 

@@ -1,0 +1,70 @@
+#include "detail/map/SegmentImage.h"
+
+#include "detail/map/MapPainter.h"
+#include "detail/map/StrokeStyles.h"
+#include "detail/map/WebMercator.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace korvanta {
+namespace {
+
+// The image reaches this share of the view's longer side beyond each edge: room for a pan, a zoom out
+// of about a third or a turn to uncover before the lines are drawn again.
+constexpr double marginShare = 0.25;
+// Points closer than this to the last one drawn add nothing a 3-point line can show.
+constexpr double minStep = 1;
+
+} // namespace
+
+std::shared_ptr<const SegmentContent> segmentContent(std::span<const VisibleMapSegment> segments,
+                                                     const std::optional<MapLine> &jumpRunLine) {
+    auto content = std::make_shared<SegmentContent>();
+    content->projected = projectedSegments(segments);
+    for (const VisibleMapSegment &segment : segments)
+        content->looks.push_back({segment.phase, segment.isPrimary, segment.color, segment.opacity});
+    content->jumpRunLine = jumpRunLine;
+    return content;
+}
+
+ViewportSize segmentImageSize(ViewportSize viewport) {
+    const double margin = marginShare * std::max(viewport.width, viewport.height);
+    return {viewport.width + 2 * margin, viewport.height + 2 * margin};
+}
+
+SegmentDrawing drawn(SegmentDrawing drawing) {
+    const ViewportSize size = segmentImageSize(drawing.viewport);
+    const double ratio = drawing.devicePixelRatio;
+    QImage &image = drawing.image;
+    image = QImage(static_cast<int>(std::ceil(size.width * ratio)),
+                   static_cast<int>(std::ceil(size.height * ratio)), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(size.width / 2, size.height / 2);
+    painter.rotate(drawing.camera.rotation);
+    const SegmentContent &content = *drawing.content;
+    const auto polylines = screenPolylines(content.projected, drawing.camera.zoom,
+                                           worldPoint(drawing.camera.center, 0), minStep);
+    for (std::size_t i = 0; i < content.looks.size() && i < polylines.size(); ++i) {
+        const SegmentContent::Look &look = content.looks[i];
+        const StrokeStyle line = strokeStyle(look.phase, look.isPrimary);
+        QColor casing(Qt::black);
+        casing.setAlphaF(static_cast<float>(casingOpacity(look.opacity)));
+        painter.setPen(strokePen(casingStyle(line), casing));
+        painter.drawPolyline(polylines[i]);
+        QColor color(look.color.red, look.color.green, look.color.blue);
+        color.setAlphaF(static_cast<float>(look.opacity));
+        painter.setPen(strokePen(line, color));
+        painter.drawPolyline(polylines[i]);
+    }
+    painter.resetTransform();
+    if (content.jumpRunLine) paintJumpRun(painter, drawing.camera, size, *content.jumpRunLine);
+    painter.end();
+    return drawing;
+}
+
+} // namespace korvanta

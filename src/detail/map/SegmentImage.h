@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/JumpRunLine.h"
+#include "core/VisibleMapSegment.h"
+#include "detail/map/MapCamera.h"
+#include "detail/map/SegmentPaths.h"
+
+#include <QImage>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace korvanta {
+
+// What the line layer draws, fixed once made, so that a worker thread can draw it while the view moves on.
+struct SegmentContent {
+    struct Look {
+        JumpPhase phase;
+        bool isPrimary;
+        Color color;
+        double opacity;
+    };
+
+    ProjectedSegments projected;
+    std::vector<Look> looks;
+    std::optional<MapLine> jumpRunLine;
+};
+
+std::shared_ptr<const SegmentContent> segmentContent(std::span<const VisibleMapSegment> segments,
+                                                     const std::optional<MapLine> &jumpRunLine);
+
+// One image of the lines: the content as seen by `camera` on a view of `viewport`, a margin around it.
+struct SegmentDrawing {
+    std::shared_ptr<const SegmentContent> content;
+    MapCamera camera;
+    ViewportSize viewport;
+    double devicePixelRatio = 1;
+    QImage image;
+};
+
+// The size in points of the image drawn for a view of `viewport`.
+ViewportSize segmentImageSize(ViewportSize viewport);
+
+// `drawing` with its image drawn. Touches nothing but its argument: safe on any thread.
+SegmentDrawing drawn(SegmentDrawing drawing);
+
+} // namespace korvanta
