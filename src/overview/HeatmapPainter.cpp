@@ -18,6 +18,7 @@ constexpr double separatorOpacity = 0.18;
 constexpr double outlineOpacity = 0.9;
 constexpr double trendBarOpacity = 0.75;
 constexpr double labelGap = 4;
+const QString trendTitle = QStringLiteral("Weekly Trend");
 
 QColor withOpacity(QColor color, double opacity) {
     color.setAlphaF(static_cast<float>(color.alphaF() * opacity));
@@ -62,8 +63,10 @@ HeatmapLayout heatmapLayout(const HeatmapScene &scene, const HeatmapStyle &style
     layout.trendBarsBottom =
         layout.trendTop + trendMetrics.height() + HeatmapLayout::trendTitleSpacing + trendBarMaxHeight;
     layout.height = layout.trendBarsBottom;
-    double width = std::max(gridRect.width(), trendMetrics.horizontalAdvance(QStringLiteral("Weekly Trend")));
-    if (weekCount > 0) width = std::max(width, trendBarX(weekCount - 1) + trendBarWidth);
+    layout.trendWidth = trendMetrics.horizontalAdvance(trendTitle);
+    if (weekCount > 0)
+        layout.trendWidth = std::max(layout.trendWidth, trendBarX(weekCount - 1) + trendBarWidth);
+    double width = std::max(gridRect.width(), layout.trendWidth);
     for (const MonthLabel &label : scene.grid.monthLabels)
         width = std::max(width,
                          scene.geometry.columnX(label.offset) + labelMetrics.horizontalAdvance(label.label));
@@ -120,20 +123,23 @@ void paintHeatmap(QPainter &painter, const HeatmapScene &scene, const HeatmapLay
 
     // The weekly trend: its title, then one bar per week standing on a common base line.
     const QFontMetricsF trendMetrics(style.trendFont);
+    const double trendLeft = trendStripLeft(left, width, layout.width, layout.trendWidth);
+    painter.translate(trendLeft, 0);
     painter.setFont(style.trendFont);
     painter.setPen(style.trendTitleColor);
-    painter.drawText(QPointF(0, layout.trendTop + trendMetrics.ascent()), QStringLiteral("Weekly Trend"));
+    painter.drawText(QPointF(0, layout.trendTop + trendMetrics.ascent()), trendTitle);
     painter.setPen(Qt::NoPen);
     painter.setBrush(withOpacity(style.green, trendBarOpacity));
     const double barPitch = trendBarWidth + trendBarSpacing;
-    const auto [firstBar, lastBar] =
-        visibleWeeks(left, right, barPitch, static_cast<int>(scene.trendBarHeights.size()));
+    const auto [firstBar, lastBar] = visibleWeeks(left - trendLeft, right - trendLeft, barPitch,
+                                                  static_cast<int>(scene.trendBarHeights.size()));
     for (int week = firstBar; week < lastBar; ++week) {
         const double height = scene.trendBarHeights[week];
         painter.drawRoundedRect(
             QRectF(trendBarX(week), layout.trendBarsBottom - height, trendBarWidth, height), trendBarRadius,
             trendBarRadius);
     }
+    painter.translate(-trendLeft, 0);
 }
 
 } // namespace korvanta

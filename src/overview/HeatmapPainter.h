@@ -44,6 +44,7 @@ struct HeatmapLayout {
     double gridTop = labelStripHeight + labelBottomPadding;
     double trendTop = 0;
     double trendBarsBottom = 0;
+    double trendWidth = 0; // the weekly trend's title or bars, whichever is wider
     double width = 0;
     double height = 0;
     std::vector<MonthLabel> labels; // the month labels that show

@@ -15,4 +15,11 @@ std::vector<double> trendBarHeights(const std::vector<int> &weeklyCounts) {
     return heights;
 }
 
+double trendStripLeft(double left, double width, double contentWidth, double stripWidth) {
+    const double scrollRange = contentWidth - width;
+    if (scrollRange <= 0) return 0;
+    const double scrolled = std::clamp(left / scrollRange, 0.0, 1.0);
+    return left - scrolled * std::max(stripWidth - width, 0.0);
+}
+
 } // namespace korvanta

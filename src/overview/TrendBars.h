@@ -18,4 +18,10 @@ inline constexpr double trendBarX(int week) {
     return week * (trendBarWidth + trendBarSpacing);
 }
 
+// Where the trend strip, `stripWidth` wide, begins in the content when the view shows [left, left + width)
+// of `contentWidth`. Packed tighter than the grid, the strip would leave the view long before the grid's
+// newest weeks come in; so it stays under the view's left edge while it fits, and a wider strip scrolls in
+// step with the grid, showing its newest bars when the grid shows its newest weeks.
+double trendStripLeft(double left, double width, double contentWidth, double stripWidth);
+
 } // namespace korvanta

@@ -52,3 +52,18 @@ TEST(TrendBars, HeightsFollowTheBusiestWeek) {
     EXPECT_EQ(trendBarX(0), 0);
     EXPECT_EQ(trendBarX(5), 20);
 }
+
+// A view 400 wide over content 4,000 wide: a strip that fits stays under the view's left edge; a strip of
+// 1,200 shows its first 400 at the start and its last 400 at the end.
+TEST(TrendBars, TheStripStaysInViewAsTheGridScrolls) {
+    struct Case {
+        double left, contentWidth, stripWidth, want;
+    };
+    const Case cases[] = {{0, 300, 100, 0},
+                          {1000, 4000, 300, 1000},
+                          {0, 4000, 1200, 0},
+                          {1800, 4000, 1200, 1400},
+                          {3600, 4000, 1200, 2800}};
+    for (const Case &c : cases)
+        EXPECT_DOUBLE_EQ(trendStripLeft(c.left, 400, c.contentWidth, c.stripWidth), c.want) << c.left;
+}

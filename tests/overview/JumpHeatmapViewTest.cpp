@@ -3,6 +3,8 @@
 #include "Eventually.h"
 #include "QuickView.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -72,6 +74,26 @@ TEST_F(JumpHeatmapViewTest, ScrollingMovesTheCells) {
     const QRectF before = heatmap().cellRect("2020-03-02");
     heatmap().setContentX(140);
     EXPECT_DOUBLE_EQ(heatmap().cellRect("2020-03-02").x(), before.x() - 140);
+}
+
+// The trend's bars are packed tighter than the columns: scrolled to the newest weeks of six years, the
+// bottom line of the item still shows the newest weeks' bars.
+TEST_F(JumpHeatmapViewTest, TheWeeklyTrendStaysInViewAtTheNewestWeeks) {
+    heatmap().setGreen(Qt::green);
+    const auto barsInBottomLine = [&] {
+        QImage image(heatmap().size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        heatmap().paint(&painter);
+        painter.end();
+        int green = 0;
+        for (int x = 0; x < image.width(); ++x)
+            if (qGreen(image.pixel(x, static_cast<int>(heatmap().implicitHeight()) - 1)) > 100) ++green;
+        return green;
+    };
+    EXPECT_GT(barsInBottomLine(), 50);
+    heatmap().setContentX(heatmap().contentWidth() - heatmap().width());
+    EXPECT_GT(barsInBottomLine(), 50);
 }
 
 // Labels 30 wide on columns 14 apart: the first column's month gives way to the next column's.
