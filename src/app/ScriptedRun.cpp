@@ -31,8 +31,9 @@ ScriptedRun::ScriptedRun(AppOptions options, KorvantaModel &model, QQuickWindow 
 
 bool ScriptedRun::isNeeded(const AppOptions &options) {
     return !options.mainFolder.isEmpty() || !options.companions.isEmpty() || options.select ||
-           !options.screenshot.isEmpty() || options.printTimings || options.hoverSeconds ||
-           options.zoomRange || options.zoomButton || options.hiddenTrack || options.overviewMode;
+           !options.screenshot.isEmpty() || options.printTimings || options.chartSeries ||
+           options.hoverSeconds || options.zoomRange || options.zoomButton || options.hiddenTrack ||
+           options.overviewMode;
 }
 
 void ScriptedRun::start() {
@@ -94,7 +95,7 @@ void ScriptedRun::finish() {
 }
 
 // Through the same operations as the page's controls, and in their order of effect: hiding a track
-// re-spans a named zoom, and the hovered time snaps to what the zoom leaves.
+// re-spans a named zoom, so the zoom comes after it.
 void ScriptedRun::showJumpAsAsked() {
     const bool isAsked = options_.chartSeries || options_.hiddenTrack || options_.zoomRange ||
                          options_.zoomButton || options_.hoverSeconds;

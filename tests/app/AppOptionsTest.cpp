@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 
 #include "QtPrinters.h"
+#include "app/ScriptedRun.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,20 @@ TEST(AppOptions, ZoomModesNameTheToolbarButtons) {
         const auto options = parse({"--zoom-mode", name});
         ASSERT_TRUE(options) << name;
         EXPECT_EQ(options->zoomButton, toggle) << name;
+    }
+}
+
+// Each option on its own is a scripted run's: without one, nothing would carry it out.
+TEST(AppOptions, EveryOptionButTheSizeAsksForAScriptedRun) {
+    EXPECT_FALSE(ScriptedRun::isNeeded(*parse({"--size", "800x600"})));
+    const QStringList each[] = {
+        {"--open", "/j"},      {"--companion", "/j"},     {"--select", "1"}, {"--screenshot", "/x"},
+        {"--timings"},         {"--hover", "1"},          {"--zoom", "1:2"}, {"--zoom-mode", "all"},
+        {"--hide-track", "1"}, {"--series", "Elevation"}, {"--series", ""},  {"--overview-mode", "Stats"}};
+    for (const QStringList &arguments : each) {
+        const auto options = parse(arguments);
+        ASSERT_TRUE(options) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(ScriptedRun::isNeeded(*options)) << arguments.join(' ').toStdString();
     }
 }
 
