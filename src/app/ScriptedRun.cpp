@@ -1,7 +1,7 @@
 #include "app/ScriptedRun.h"
 
 #include "content/SelectSidebarItem.h"
-#include "detail/ZoomCommand.h"
+#include "content/ZoomCommand.h"
 #include "model/KorvantaModel.h"
 
 #include <QCoreApplication>

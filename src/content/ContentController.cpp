@@ -3,6 +3,7 @@
 #include "content/FoldersMenu.h"
 #include "content/SelectSidebarItem.h"
 #include "content/WindowTitle.h"
+#include "content/ZoomCommand.h"
 
 #include <QScopeGuard>
 
@@ -131,15 +132,13 @@ void ContentController::perform(CommandBus::Command command) {
         showAddCompanionPanel();
         break;
     case CommandBus::Command::ZoomToFreefall:
-        model_->setActiveZoomMode(ZoomMode::freefall);
-        model_->applyZoomMode(ZoomMode::freefall);
+        applyZoom(*model_, ZoomMode::freefall);
         break;
     case CommandBus::Command::ZoomToCanopy:
-        model_->setActiveZoomMode(ZoomMode::canopy);
-        model_->applyZoomMode(ZoomMode::canopy);
+        applyZoom(*model_, ZoomMode::canopy);
         break;
     case CommandBus::Command::ZoomToAll:
-        model_->resetZoom();
+        applyZoom(*model_, std::nullopt);
         break;
     }
 }

@@ -1,10 +1,10 @@
 #include "detail/DetailPageController.h"
 
+#include "content/ZoomCommand.h"
 #include "detail/ChartPainter.h"
 #include "detail/DataSeriesMenu.h"
 #include "detail/PageTexts.h"
 #include "detail/StatsBarItems.h"
-#include "detail/ZoomCommand.h"
 #include "detail/ZoomToggles.h"
 #include "model/QmlForms.h"
 
@@ -124,16 +124,6 @@ void DetailPageController::setMenuToggle(const QString &sectionTitle, const QStr
 void DetailPageController::pressZoomToggle(int toggle) {
     if (!model_ || toggle < 0 || toggle > static_cast<int>(ZoomToggle::canopy)) return;
     applyZoom(*model_, zoomModeAfterPressing(static_cast<ZoomToggle>(toggle), model_->activeZoomMode()));
-}
-
-void DetailPageController::zoomTo(const QString &mode) {
-    if (!model_) return;
-    if (mode == QStringLiteral("freefall"))
-        applyZoom(*model_, ZoomMode::freefall);
-    else if (mode == QStringLiteral("canopy"))
-        applyZoom(*model_, ZoomMode::canopy);
-    else if (mode == QStringLiteral("all"))
-        applyZoom(*model_, std::nullopt);
 }
 
 } // namespace korvanta

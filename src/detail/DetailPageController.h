@@ -41,8 +41,6 @@ public:
     // A menu item of a section switched on or off.
     Q_INVOKABLE void setMenuToggle(const QString &sectionTitle, const QString &label, bool isOn);
     Q_INVOKABLE void pressZoomToggle(int toggle);
-    // The menu commands' zooms, the same as the toolbar's: "freefall", "canopy" or "all".
-    Q_INVOKABLE void zoomTo(const QString &mode);
 
 signals:
     void modelChanged();

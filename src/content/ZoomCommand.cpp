@@ -1,4 +1,4 @@
-#include "detail/ZoomCommand.h"
+#include "content/ZoomCommand.h"
 
 #include "model/KorvantaModel.h"
 
