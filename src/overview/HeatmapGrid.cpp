@@ -7,17 +7,14 @@
 
 namespace korvanta {
 
-std::vector<HeatmapWeek> heatmapWeeks(const JumpsPerDay &jumpsPerDay, const OverviewCalendar &calendar,
-                                      std::optional<DaySpan> rangeWithoutJumps) {
+std::vector<HeatmapWeek> heatmapWeeks(const JumpsPerDay &jumpsPerDay, const OverviewCalendar &calendar) {
     std::vector<HeatmapWeek> weeks;
-    const std::optional<DaySpan> span =
-        jumpsPerDay.empty() ? rangeWithoutJumps
-                            : DaySpan{jumpsPerDay.begin()->first, jumpsPerDay.rbegin()->first};
-    if (!span || !span->first.isValid() || !(span->first <= span->last)) return weeks;
-    const QDate endWeek = calendar.weekStart(span->last);
+    if (jumpsPerDay.empty()) return weeks;
+    const QDate endWeek = calendar.weekStart(jumpsPerDay.rbegin()->first);
     // The days come in ascending order, so one pass over the map finds every count.
     auto next = jumpsPerDay.begin();
-    for (QDate cursor = calendar.weekStart(span->first); cursor <= endWeek; cursor = cursor.addDays(7)) {
+    for (QDate cursor = calendar.weekStart(jumpsPerDay.begin()->first); cursor <= endWeek;
+         cursor = cursor.addDays(7)) {
         HeatmapWeek &week = weeks.emplace_back(HeatmapWeek{cursor, {}});
         for (int i = 0; i < 7; ++i) {
             const QDate day = cursor.addDays(i);
@@ -56,9 +53,9 @@ std::vector<int> weeklyCounts(const std::vector<HeatmapWeek> &weeks) {
 }
 
 HeatmapGrid heatmapGrid(const JumpsPerDay &jumpsPerDay, const OverviewCalendar &calendar,
-                        const QLocale &locale, std::optional<DaySpan> rangeWithoutJumps) {
+                        const QLocale &locale) {
     HeatmapGrid grid;
-    grid.weeks = heatmapWeeks(jumpsPerDay, calendar, rangeWithoutJumps);
+    grid.weeks = heatmapWeeks(jumpsPerDay, calendar);
     grid.monthStartWeeks = monthStartWeeks(grid.weeks);
     grid.monthLabels = monthLabels(grid.weeks, grid.monthStartWeeks, locale);
     grid.weeklyCounts = weeklyCounts(grid.weeks);

@@ -48,10 +48,8 @@ struct HeatmapGrid {
 };
 
 // Every week from the one holding the first jump day to the one holding the last, whole weeks, so the first
-// and the last column also show days outside the jumps. Without jumps, the weeks of `rangeWithoutJumps`
-// with empty cells, so that a time range without jumps still shows its calendar; none without that either.
-std::vector<HeatmapWeek> heatmapWeeks(const JumpsPerDay &jumpsPerDay, const OverviewCalendar &calendar,
-                                      std::optional<DaySpan> rangeWithoutJumps = std::nullopt);
+// and the last column also show days outside the jumps. Empty without jumps.
+std::vector<HeatmapWeek> heatmapWeeks(const JumpsPerDay &jumpsPerDay, const OverviewCalendar &calendar);
 
 // The first week and every week that starts in another month than the week before, so a month that
 // begins in the middle of a week starts at the next column.
@@ -63,7 +61,7 @@ std::vector<MonthLabel> monthLabels(const std::vector<HeatmapWeek> &weeks,
 std::vector<int> weeklyCounts(const std::vector<HeatmapWeek> &weeks);
 
 HeatmapGrid heatmapGrid(const JumpsPerDay &jumpsPerDay, const OverviewCalendar &calendar,
-                        const QLocale &locale, std::optional<DaySpan> rangeWithoutJumps = std::nullopt);
+                        const QLocale &locale);
 
 // The cell that shows `day` (the selected day's outline goes there); none when the grid does not hold it.
 std::optional<HeatmapCell> cellOfDay(const HeatmapGrid &grid, QDate day);

@@ -23,31 +23,8 @@ void JumpHeatmapView::setJumpsPerDay(const JumpsPerDay &jumpsPerDay) {
     rebuild();
 }
 
-QString JumpHeatmapView::isoText(QDate day) {
-    return day.isValid() ? day.toString(Qt::ISODate) : QString();
-}
-
-void JumpHeatmapView::setRangeDay(QDate &stored, const QString &day) {
-    const QDate date = QDate::fromString(day, Qt::ISODate);
-    if (date == stored) return;
-    stored = date;
-    // The range shapes the grid only while it holds no jumps.
-    if (jumpsPerDay_.empty())
-        rebuild();
-    else
-        emit contentChanged();
-}
-
-void JumpHeatmapView::setRangeFirstDay(const QString &day) {
-    setRangeDay(rangeFirstDay_, day);
-}
-
-void JumpHeatmapView::setRangeLastDay(const QString &day) {
-    setRangeDay(rangeLastDay_, day);
-}
-
 QString JumpHeatmapView::selectedDay() const {
-    return isoText(selectedDay_);
+    return selectedDay_.isValid() ? selectedDay_.toString(Qt::ISODate) : QString();
 }
 
 void JumpHeatmapView::setSelectedDay(const QString &day) {
@@ -132,8 +109,7 @@ void JumpHeatmapView::paint(QPainter *painter) {
 void JumpHeatmapView::rebuild() {
     // A fresh calendar each time, so that a change of the zone or the locale shows at the next change.
     const QLocale locale;
-    scene_.grid =
-        heatmapGrid(jumpsPerDay_, OverviewCalendar(locale), locale, DaySpan{rangeFirstDay_, rangeLastDay_});
+    scene_.grid = heatmapGrid(jumpsPerDay_, OverviewCalendar(locale), locale);
     scene_.trendBarHeights = trendBarHeights(scene_.grid.weeklyCounts);
     scene_.selectedCell = cellOfDay(scene_.grid, selectedDay_);
     hoveredCell_.reset();

@@ -19,10 +19,6 @@ class JumpHeatmapView : public QQuickPaintedItem {
     QML_ELEMENT
 
     Q_PROPERTY(korvanta::JumpsPerDay jumpsPerDay READ jumpsPerDay WRITE setJumpsPerDay NOTIFY contentChanged)
-    // The first and the last day of the time range, "" for the whole jump list: without jumps in the range,
-    // the grid shows its weeks with empty cells.
-    Q_PROPERTY(QString rangeFirstDay READ rangeFirstDay WRITE setRangeFirstDay NOTIFY contentChanged)
-    Q_PROPERTY(QString rangeLastDay READ rangeLastDay WRITE setRangeLastDay NOTIFY contentChanged)
     // The selected day, "" for none.
     Q_PROPERTY(QString selectedDay READ selectedDay WRITE setSelectedDay NOTIFY selectedDayChanged)
     Q_PROPERTY(double cellSize READ cellSize WRITE setCellSize NOTIFY contentChanged)
@@ -46,10 +42,6 @@ public:
 
     const JumpsPerDay &jumpsPerDay() const { return jumpsPerDay_; }
     void setJumpsPerDay(const JumpsPerDay &jumpsPerDay);
-    QString rangeFirstDay() const { return isoText(rangeFirstDay_); }
-    void setRangeFirstDay(const QString &day);
-    QString rangeLastDay() const { return isoText(rangeLastDay_); }
-    void setRangeLastDay(const QString &day);
     QString selectedDay() const;
     void setSelectedDay(const QString &day);
     double cellSize() const { return scene_.geometry.cellSize; }
@@ -98,8 +90,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    static QString isoText(QDate day);
-    void setRangeDay(QDate &stored, const QString &day);
     void rebuild();
     void relayOut();
     void setLook(auto &stored, const auto &value);
@@ -107,8 +97,6 @@ private:
     void hoverCell(std::optional<HeatmapCell> cell);
 
     JumpsPerDay jumpsPerDay_;
-    QDate rangeFirstDay_;
-    QDate rangeLastDay_;
     QDate selectedDay_;
     HeatmapScene scene_;
     HeatmapStyle style_;

@@ -116,14 +116,6 @@ QString OverviewController::selectedDay() const {
     return currentDateTexts().day(*model_->overviewSelectedDay()).toString(Qt::ISODate);
 }
 
-QString OverviewController::rangeFirstDay() const {
-    return figures_.rangeDays ? figures_.rangeDays->first.toString(Qt::ISODate) : QString();
-}
-
-QString OverviewController::rangeLastDay() const {
-    return figures_.rangeDays ? figures_.rangeDays->last.toString(Qt::ISODate) : QString();
-}
-
 QString OverviewController::selectedDaySubtitle() const {
     if (!hasSelectedDay()) return {};
     return jumpsOnDayText(static_cast<int>(figures_.selectedDayGroups.size()),

@@ -38,9 +38,6 @@ class OverviewController : public QObject {
     // Per month, newest first: {month, jumps, perWeek}.
     Q_PROPERTY(QVariantList monthlyRows READ monthlyRows NOTIFY figuresChanged)
     Q_PROPERTY(korvanta::JumpsPerDay jumpsPerDay READ jumpsPerDay NOTIFY figuresChanged)
-    // The time range's first and last day as ISO dates, "" for "All".
-    Q_PROPERTY(QString rangeFirstDay READ rangeFirstDay NOTIFY figuresChanged)
-    Q_PROPERTY(QString rangeLastDay READ rangeLastDay NOTIFY figuresChanged)
     // Milliseconds: 250 after a change of the range, 200 after one of the mode or the day, 0 otherwise.
     Q_PROPERTY(int transitionDuration READ transitionDuration NOTIFY transitionDurationChanged)
 
@@ -63,8 +60,6 @@ public:
     QVariantList recentRows() const;
     QVariantList monthlyRows() const;
     const JumpsPerDay &jumpsPerDay() const { return figures_.jumpsPerDay; }
-    QString rangeFirstDay() const;
-    QString rangeLastDay() const;
     int transitionDuration() const { return transitionDuration_; }
 
     Q_INVOKABLE void chooseTimeRange(int index);

@@ -9,8 +9,7 @@ OverviewFigures overviewFigures(const std::vector<JumpGroup> &jumpGroups, Overvi
                                 std::optional<Instant> selectedDay, Instant now,
                                 const OverviewCalendar &calendar) {
     const std::vector<DatedGroup> dated = datedGroups(jumpGroups, calendar);
-    const std::optional<Instant> cutoff = cutoffDate(range, now, calendar);
-    const std::vector<DatedGroup> visible = visibleDatedGroups(dated, cutoff);
+    const std::vector<DatedGroup> visible = visibleDatedGroups(dated, cutoffDate(range, now, calendar));
     return {
         .keyFigures =
             {
@@ -21,7 +20,6 @@ OverviewFigures overviewFigures(const std::vector<JumpGroup> &jumpGroups, Overvi
                 .visibleJumps = static_cast<int>(visible.size()),
             },
         .jumpsPerDay = jumpsPerDay(visible),
-        .rangeDays = rangeDays(cutoff, now, calendar),
         .monthlyStats = monthlyStats(visible),
         .selectedDayGroups = selectedDayGroups(dated, selectedDay, calendar),
         .recentGroups = recentGroups(jumpGroups),

@@ -17,7 +17,6 @@ namespace korvanta {
 struct OverviewFigures {
     KeyFigures keyFigures;
     JumpsPerDay jumpsPerDay;
-    std::optional<DaySpan> rangeDays; // none for "All"
     std::vector<MonthStat> monthlyStats;
     std::vector<JumpGroup> selectedDayGroups;
     std::vector<JumpGroup> recentGroups;

@@ -27,12 +27,6 @@ std::optional<Instant> cutoffDate(OverviewTimeRange range, Instant now, const Ov
     return std::nullopt;
 }
 
-std::optional<DaySpan> rangeDays(std::optional<Instant> cutoff, Instant now,
-                                 const OverviewCalendar &calendar) {
-    if (!cutoff) return std::nullopt;
-    return DaySpan{calendar.day(*cutoff), calendar.day(now)};
-}
-
 std::vector<DatedGroup> visibleDatedGroups(const std::vector<DatedGroup> &dated,
                                            std::optional<Instant> cutoff) {
     if (!cutoff) return dated;

@@ -18,14 +18,6 @@ using JumpsPerDay = std::map<QDate, int>;
 
 enum class CalendarUnit { weekOfYear, month };
 
-// The calendar days from `first` to `last`, both included.
-struct DaySpan {
-    QDate first;
-    QDate last;
-
-    friend bool operator==(const DaySpan &, const DaySpan &) = default;
-};
-
 // The groups that have a jump date, in the jump list's order.
 std::vector<DatedGroup> datedGroups(const std::vector<JumpGroup> &jumpGroups,
                                     const OverviewCalendar &calendar);
@@ -33,10 +25,6 @@ std::vector<DatedGroup> datedGroups(const std::vector<JumpGroup> &jumpGroups,
 // The earliest instant the range shows: now moved back by the range at the same time of day; none for
 // "All" or when the calendar cannot move that far.
 std::optional<Instant> cutoffDate(OverviewTimeRange range, Instant now, const OverviewCalendar &calendar);
-
-// The days a range spans, from the cutoff's day to today; none without a cutoff.
-std::optional<DaySpan> rangeDays(std::optional<Instant> cutoff, Instant now,
-                                 const OverviewCalendar &calendar);
 
 // The groups dated at or after the cutoff, in order; all of them without a cutoff.
 std::vector<DatedGroup> visibleDatedGroups(const std::vector<DatedGroup> &dated,

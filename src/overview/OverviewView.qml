@@ -176,8 +176,6 @@ Item {
                                 height: implicitHeight
                                 contentX: heatmapScroll.contentX
                                 jumpsPerDay: page.jumpsPerDay
-                                rangeFirstDay: page.rangeFirstDay
-                                rangeLastDay: page.rangeLastDay
                                 selectedDay: page.selectedDay
                                 cellSize: 12
                                 cellSpacing: 2

@@ -15,8 +15,8 @@ namespace {
 const QLocale english(QStringLiteral("en_US"));
 
 HeatmapGrid gridOf(const JumpsPerDay &jumpsPerDay, Qt::DayOfWeek firstWeekday = Qt::Monday,
-                   const QLocale &locale = english, std::optional<DaySpan> range = std::nullopt) {
-    return heatmapGrid(jumpsPerDay, fixedCalendar(firstWeekday), locale, range);
+                   const QLocale &locale = english) {
+    return heatmapGrid(jumpsPerDay, fixedCalendar(firstWeekday), locale);
 }
 
 std::vector<QDate> weekStarts(const HeatmapGrid &grid) {
@@ -35,24 +35,6 @@ TEST(HeatmapGrid, EmptyWithoutJumps) {
     EXPECT_THAT(grid.weeklyCounts, IsEmpty());
     EXPECT_EQ(grid.total, 0);
     EXPECT_EQ(grid.busiestDayCount, 0);
-}
-
-// A range without jumps shows its weeks, Monday 14 September to Monday 14 December, every cell empty; a
-// range with jumps spans only their weeks.
-TEST(HeatmapGrid, RangeWithoutJumpsShowsItsWeeksEmpty) {
-    const DaySpan range{QDate(2026, 9, 18), QDate(2026, 12, 18)};
-    const HeatmapGrid grid = gridOf({}, Qt::Monday, english, range);
-    ASSERT_EQ(grid.weeks.size(), 14U);
-    EXPECT_EQ(grid.weeks.front().weekStart, QDate(2026, 9, 14));
-    EXPECT_EQ(grid.weeks.back().weekStart, QDate(2026, 12, 14));
-    for (const HeatmapWeek &week : grid.weeks)
-        for (const HeatmapDay &day : week.days) EXPECT_EQ(day.count, 0);
-    EXPECT_THAT(grid.monthLabels, ElementsAre(MonthLabel{0, "Sep"}, MonthLabel{3, "Oct"},
-                                              MonthLabel{7, "Nov"}, MonthLabel{12, "Dec"}));
-    EXPECT_EQ(grid.weeklyCounts, std::vector<int>(14, 0));
-    EXPECT_EQ(grid.total, 0);
-
-    EXPECT_EQ(gridOf({{QDate(2026, 12, 17), 1}}, Qt::Monday, english, range).weeks.size(), 1U);
 }
 
 TEST(HeatmapGrid, SingleJumpDayIsOneWholeWeek) {

@@ -56,15 +56,6 @@ TEST(OverviewStatistics, CutoffIsInclusiveAndKeepsTheTimeOfDay) {
             << c.date.microseconds;
 }
 
-// From the cutoff's day in the zone to today: 23:00 UTC on 18 December is the 18th five hours behind.
-TEST(OverviewStatistics, RangeDaysRunFromTheCutoffsDayToToday) {
-    const OverviewCalendar calendar = fixedCalendar();
-    const Instant lateNow = at(2026, 12, 18, 23, 0, QTimeZone::utc());
-    EXPECT_EQ(rangeDays(cutoffDate(OverviewTimeRange::threeMonths, lateNow, calendar), lateNow, calendar),
-              (DaySpan{QDate(2026, 9, 18), QDate(2026, 12, 18)}));
-    EXPECT_EQ(rangeDays(std::nullopt, lateNow, calendar), std::nullopt);
-}
-
 TEST(OverviewStatistics, RangesWidenAndAllShowsEveryDatedGroup) {
     const std::vector<JumpGroup> groups{groupOn(QDate(2026, 12, 1)), groupOn(QDate(2026, 8, 1)),
                                         groupOn(QDate(2026, 2, 1)), groupOn(QDate(2019, 5, 5)),

@@ -3,6 +3,7 @@
 #include "QuickView.h"
 #include "content/DateTexts.h"
 #include "content/SidebarRows.h"
+#include "model/SmallTrackFiles.h"
 #include "overview/JumpHeatmapView.h"
 #include "overview/OverviewController.h"
 
@@ -70,15 +71,6 @@ protected:
         return rows.size() > 1 && rows[1].title == "Filtered Day";
     }
 
-    // The page's clock at noon UTC of `day`, long after the fixture's jumps.
-    void setToday(QDate day) {
-        auto *controller = view->root().property("controller").value<OverviewController *>();
-        ASSERT_TRUE(controller);
-        controller->setClock([day] {
-            return Instant{QDateTime(day, QTime(12, 0), QTimeZone::utc()).toMSecsSinceEpoch() * 1000};
-        });
-    }
-
     testing::ContentFixture fixture;
     std::unique_ptr<testing::QuickView> view;
 };
@@ -138,28 +130,18 @@ TEST_F(OverviewViewTest, StatsModeHidesTheHeatmapAndTheSelectedDayButKeepsTheFil
     EXPECT_TRUE(selectedDay());
 }
 
-// On 1 March 2027 the fixture's June jumps are older than three months: the heatmap shows the range's
-// weeks, from the cutoff's day to today, with empty cells.
-TEST_F(OverviewViewTest, ARangeWithoutJumpsShowsItsWeeksEmpty) {
-    setToday(QDate(2027, 3, 1));
-    model().setOverviewTimeRange(OverviewTimeRange::threeMonths);
-    auto *heatmap = item<JumpHeatmapView>("heatmap");
-    ASSERT_TRUE(heatmap);
-    EXPECT_EQ(heatmap->totalText(), "0 jumps");
-    EXPECT_FALSE(heatmap->cellRect("2026-12-01").isEmpty());
-    EXPECT_FALSE(heatmap->cellRect("2027-03-01").isEmpty());
-    EXPECT_TRUE(heatmap->cellRect("2026-06-02").isEmpty());
-}
-
+// A jump a year before the fixture's makes "All" far wider than a narrow page.
 TEST_F(OverviewViewTest, AHeatmapWiderThanThePageOpensOnItsNewestWeeks) {
-    setToday(QDate(2027, 3, 1));
+    testing::writeFile(
+        fixture.folder("me/year-before.csv"),
+        testing::smallTrackText(QDateTime(QDate(2025, 6, 2), QTime(12, 0), QTimeZone::utc()), 40, 10));
+    model().reloadJumpGroups();
+    fixture.executor.runAll();
     view->root().setWidth(140);
-    model().setOverviewTimeRange(OverviewTimeRange::threeMonths);
     auto *heatmap = item<JumpHeatmapView>("heatmap");
     ASSERT_TRUE(heatmap);
-    ASSERT_GT(heatmap->contentWidth(), heatmap->width());
+    EXPECT_EVENTUALLY(heatmap->contentWidth() > 4 * heatmap->width());
     EXPECT_EVENTUALLY(heatmap->contentX() == heatmap->contentWidth() - heatmap->width());
-    EXPECT_GT(heatmap->contentX(), 0);
 }
 
 TEST(OverviewController, AnimationLengthFollowsWhatChanged) {
