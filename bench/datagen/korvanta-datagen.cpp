@@ -32,6 +32,8 @@ constexpr std::size_t jumpSamples = 1'700;
 constexpr double freefallFraction = 0.1;
 constexpr std::size_t sampleStride = 5;
 constexpr double companionShare = 1.0 / 3;
+// Far enough back for any log, and well inside the calendar's range.
+constexpr int maxYears = 100;
 
 struct Options {
     fs::path folder;
@@ -62,6 +64,11 @@ sys_days dayOf(std::string_view text) {
     return sys_days{std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day}};
 }
 
+bool isWithin(const fs::path &inner, const fs::path &outer) {
+    const fs::path relative = fs::weakly_canonical(inner).lexically_relative(fs::weakly_canonical(outer));
+    return !relative.empty() && *relative.begin() != "..";
+}
+
 Options parseOptions(int argc, char **argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
@@ -75,9 +82,10 @@ Options parseOptions(int argc, char **argv) {
         const std::string_view value = argv[++i];
         if (argument == "--jumps")
             options.jumps = positiveNumber(value, argument);
-        else if (argument == "--years")
+        else if (argument == "--years") {
             options.years = positiveNumber(value, argument);
-        else if (argument == "--seed")
+            if (options.years > maxYears) throw std::invalid_argument("--years is at most 100");
+        } else if (argument == "--seed")
             options.seed = static_cast<std::uint32_t>(positiveNumber(value, argument));
         else if (argument == "--until")
             options.until = dayOf(value);
@@ -87,9 +95,10 @@ Options parseOptions(int argc, char **argv) {
             throw std::invalid_argument("unknown option " + std::string(argument));
     }
     if (options.folder.empty()) throw std::invalid_argument("FOLDER is missing");
-    if (options.companionFolder &&
-        fs::weakly_canonical(*options.companionFolder) == fs::weakly_canonical(options.folder))
-        throw std::invalid_argument("the companion's folder must be another folder");
+    // Nested folders would put one jumper's files among the other's, as the app scans folders deeply.
+    if (options.companionFolder && (isWithin(*options.companionFolder, options.folder) ||
+                                    isWithin(options.folder, *options.companionFolder)))
+        throw std::invalid_argument("the companion's folder must be apart from FOLDER");
     return options;
 }
 
