@@ -1,10 +1,10 @@
 #include "app/AppOptions.h"
 
+#include "core/RawTextTable.h"
+
 #include <QCommandLineParser>
 #include <QRegularExpression>
-#include <array>
 #include <cmath>
-#include <utility>
 
 namespace korvanta {
 namespace {
@@ -33,15 +33,13 @@ std::optional<ClosedRange> zoomRangeOf(const QString &text) {
 }
 
 std::optional<ZoomToggle> zoomButtonNamed(const QString &name) {
-    static constexpr std::array<std::pair<const char *, ZoomToggle>, 4> names{{
-        {"all", ZoomToggle::all},
-        {"ffcanopy", ZoomToggle::freefallAndCanopy},
-        {"freefall", ZoomToggle::freefall},
-        {"canopy", ZoomToggle::canopy},
-    }};
-    for (const auto &[text, toggle] : names)
-        if (name == QLatin1String(text)) return toggle;
-    return std::nullopt;
+    static constexpr RawTextTable<ZoomToggle, 4> names{{{
+        {ZoomToggle::all, "all"},
+        {ZoomToggle::freefallAndCanopy, "ffcanopy"},
+        {ZoomToggle::freefall, "freefall"},
+        {ZoomToggle::canopy, "canopy"},
+    }}};
+    return names.find(name.toStdString());
 }
 
 std::optional<OverviewMode> overviewModeNamed(const QString &name) {

@@ -117,10 +117,7 @@ void ScriptedRun::showJumpAsAsked() {
                          model_.tracks().size());
     }
     if (options_.zoomButton) applyZoom(model_, zoomModeOf(*options_.zoomButton));
-    if (options_.zoomRange) {
-        model_.setActiveZoomMode(std::nullopt);
-        model_.setZoomRange(*options_.zoomRange);
-    }
+    if (options_.zoomRange) zoomToRange(model_, *options_.zoomRange);
     if (options_.hoverSeconds) model_.hover(options_.hoverSeconds);
 }
 

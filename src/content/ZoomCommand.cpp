@@ -13,4 +13,9 @@ void applyZoom(KorvantaModel &model, std::optional<ZoomMode> mode) {
     model.applyZoomMode(*mode);
 }
 
+void zoomToRange(KorvantaModel &model, ClosedRange range) {
+    if (model.activeZoomMode()) model.setActiveZoomMode(std::nullopt);
+    model.setZoomRange(range);
+}
+
 } // namespace korvanta

@@ -1,5 +1,6 @@
 #include "detail/ChartStackController.h"
 
+#include "content/ZoomCommand.h"
 #include "detail/ChartStack.h"
 #include "detail/ModelChartRows.h"
 
@@ -80,10 +81,7 @@ void ChartStackController::drag(double startSeconds, double currentSeconds) {
 }
 
 void ChartStackController::endDrag() {
-    if (const auto range = dragZoomRange(dragStart_, dragEnd_); range && model_) {
-        if (model_->activeZoomMode()) model_->setActiveZoomMode(std::nullopt);
-        model_->setZoomRange(*range);
-    }
+    if (const auto range = dragZoomRange(dragStart_, dragEnd_); range && model_) zoomToRange(*model_, *range);
     dragStart_.reset();
     dragEnd_.reset();
     emit dragChanged();
