@@ -132,9 +132,8 @@ void FlightPathMapView::appearIfReady() {
 }
 
 void FlightPathMapView::segmentsChanged() {
-    segmentLayer_.setContent(model_ ? std::span(model_->visibleMapSegments())
-                                    : std::span<const VisibleMapSegment>(),
-                             jumpRunLine_);
+    // Projected once for the next frame, however many of the model's changes led to it.
+    isContentStale_ = true;
     redraw();
 }
 
@@ -239,6 +238,12 @@ void FlightPathMapView::updatePolish() {
     ++sceneCount_;
     const ViewportSize size = viewport();
     scene_ = MapScene{QSizeF(size.width, size.height), {}, {}, {}, {}, {}};
+    if (isContentStale_) {
+        isContentStale_ = false;
+        segmentLayer_.setContent(model_ ? std::span(model_->visibleMapSegments())
+                                        : std::span<const VisibleMapSegment>(),
+                                 jumpRunLine_);
+    }
     if (cameraState_.camera() && model_) {
         const MapCamera shown = camera();
         if (tiles_) {

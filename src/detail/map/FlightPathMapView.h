@@ -120,6 +120,8 @@ private:
     QFont smallFont_;
     QPointF pressPoint_;
     bool isRotating_ = false;
+    // The segments or the jump run changed since the lines' content was last made.
+    bool isContentStale_ = true;
     // Runs while the user moves the map and a moment after: the lines are then drawn sharp again. Other
     // camera moves are single steps, drawn sharp at once.
     QTimer settle_;
