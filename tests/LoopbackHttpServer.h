@@ -55,7 +55,7 @@ public:
 
 private:
     struct Response {
-        QByteArray fixed;
+        QByteArray sentAtOnce; // the whole answer, or its head
         QByteArray trickledBody;
         qint64 generatedBodySize = 0;
         std::chrono::milliseconds byteInterval{0};
@@ -75,11 +75,11 @@ private:
         if (!responses_.contains(path)) return;
         const Response response = responses_.value(path);
         if (response.byteInterval.count() > 0)
-            trickleOut(socket, response.fixed, response.trickledBody, response.byteInterval);
+            trickleOut(socket, response.sentAtOnce, response.trickledBody, response.byteInterval);
         else if (response.generatedBodySize > 0)
-            generateOut(socket, response.fixed, response.generatedBodySize);
+            generateOut(socket, response.sentAtOnce, response.generatedBodySize);
         else
-            sendAndClose(socket, response.fixed);
+            sendAndClose(socket, response.sentAtOnce);
     }
 
     static void sendAndClose(QTcpSocket &socket, const QByteArray &bytes) {
