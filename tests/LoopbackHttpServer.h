@@ -14,7 +14,7 @@
 
 namespace korvanta::testing {
 
-// A minimal HTTP server on 127.0.0.1 that answers each path with a fixed response, for tests only. A path
+// A minimal HTTP server on 127.0.0.1 that answers each path as set up beforehand, for tests only. A path
 // without a response is accepted and never answered.
 class LoopbackHttpServer {
 public:
