@@ -15,10 +15,14 @@ constexpr qint64 maximumFeedSize = 64 * 1024;
 
 } // namespace
 
-UpdateChecker::UpdateChecker(DottedVersion currentVersion, std::chrono::milliseconds timeout, QObject *parent)
+UpdateChecker::UpdateChecker(DottedVersion currentVersion, std::chrono::milliseconds deadline,
+                             QObject *parent)
     : QObject(parent)
-    , currentVersion_(std::move(currentVersion))
-    , timeout_(timeout) {}
+    , currentVersion_(std::move(currentVersion)) {
+    deadline_.setSingleShot(true);
+    deadline_.setInterval(deadline);
+    connect(&deadline_, &QTimer::timeout, this, &UpdateChecker::onDeadline);
+}
 
 void UpdateChecker::setFeedAddress(const QUrl &address) {
     feedAddress_ = isAllowedFeedAddress(address) ? address : QUrl();
@@ -38,15 +42,17 @@ void UpdateChecker::setCanCheck(bool canCheck) {
 void UpdateChecker::checkForUpdates() {
     if (!canCheck_) return;
     QNetworkRequest request(feedAddress_);
-    request.setTransferTimeout(int(timeout_.count()));
     // Every redirect is checked against the same rule as the feed address itself.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::UserVerifiedRedirectPolicy);
     abort_ = Abort::none;
     reply_ = network_.get(request);
+    // Qt stops reading once the feed is too large to be one, and onReadyRead then sees that at once.
+    reply_->setReadBufferSize(maximumFeedSize + 1);
     connect(reply_, &QNetworkReply::redirected, this, &UpdateChecker::onRedirected);
-    connect(reply_, &QNetworkReply::downloadProgress, this, &UpdateChecker::onDownloadProgress);
+    connect(reply_, &QNetworkReply::readyRead, this, &UpdateChecker::onReadyRead);
     connect(reply_, &QNetworkReply::finished, this, &UpdateChecker::onFinished);
+    deadline_.start();
     setCanCheck(false);
 }
 
@@ -59,13 +65,19 @@ void UpdateChecker::onRedirected(const QUrl &target) {
     reply_->abort();
 }
 
-void UpdateChecker::onDownloadProgress(qint64 received) {
-    if (received <= maximumFeedSize || abort_ != Abort::none) return;
+void UpdateChecker::onReadyRead() {
+    if (reply_->bytesAvailable() <= maximumFeedSize || abort_ != Abort::none) return;
     abort_ = Abort::tooLarge;
     reply_->abort();
 }
 
+void UpdateChecker::onDeadline() {
+    abort_ = Abort::tooLate;
+    reply_->abort();
+}
+
 void UpdateChecker::onFinished() {
+    deadline_.stop();
     QNetworkReply *reply = reply_;
     result_ = resultOf(*reply);
     reply->deleteLater();
@@ -81,6 +93,8 @@ UpdateCheckResult UpdateChecker::resultOf(QNetworkReply &reply) const {
             QStringLiteral("The update server sent the check on to an address that is not secure."));
     case Abort::tooLarge:
         return UpdateCheckResult::unreadableFeed();
+    case Abort::tooLate:
+        return UpdateCheckResult::failed(QStringLiteral("The update server did not answer in time."));
     case Abort::none:
         break;
     }
@@ -88,9 +102,6 @@ UpdateCheckResult UpdateChecker::resultOf(QNetworkReply &reply) const {
     if (status.isValid() && (status.toInt() < 200 || status.toInt() >= 300))
         return UpdateCheckResult::failed(
             QStringLiteral("The update server answered with an error (HTTP status %1).").arg(status.toInt()));
-    // Only the transfer timeout cancels a request that we did not abort ourselves.
-    if (reply.error() == QNetworkReply::OperationCanceledError)
-        return UpdateCheckResult::failed(QStringLiteral("The update server did not answer in time."));
     if (reply.error() != QNetworkReply::NoError)
         return UpdateCheckResult::failed(
             QStringLiteral("The update server could not be reached (%1).").arg(reply.errorString()));

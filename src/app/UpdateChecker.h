@@ -6,6 +6,7 @@
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 #include <chrono>
@@ -28,9 +29,10 @@ class UpdateChecker : public QObject {
     Q_PROPERTY(korvanta::UpdateCheckResult result READ result NOTIFY checkFinished)
 
 public:
-    static constexpr std::chrono::milliseconds defaultTimeout{15000};
+    // The longest a whole check may take, however slowly the server keeps sending.
+    static constexpr std::chrono::milliseconds defaultDeadline{15000};
 
-    explicit UpdateChecker(DottedVersion currentVersion, std::chrono::milliseconds timeout = defaultTimeout,
+    explicit UpdateChecker(DottedVersion currentVersion, std::chrono::milliseconds deadline = defaultDeadline,
                            QObject *parent = nullptr);
 
     // The feed to read. An empty address, or one that isAllowedFeedAddress refuses, leaves the checker
@@ -48,17 +50,18 @@ signals:
     void checkFinished();
 
 private:
-    enum class Abort { none, unsafeRedirect, tooLarge };
+    enum class Abort { none, unsafeRedirect, tooLarge, tooLate };
 
     void onRedirected(const QUrl &target);
-    void onDownloadProgress(qint64 received);
+    void onReadyRead();
+    void onDeadline();
     void onFinished();
     UpdateCheckResult resultOf(QNetworkReply &reply) const;
     void setCanCheck(bool canCheck);
 
     const DottedVersion currentVersion_;
-    const std::chrono::milliseconds timeout_;
     QNetworkAccessManager network_;
+    QTimer deadline_;
     QUrl feedAddress_;
     QPointer<QNetworkReply> reply_; // the running check
     Abort abort_ = Abort::none;

@@ -67,13 +67,15 @@ TEST_F(UpdateCheckerTest, FailuresSayWhy) {
                    R"({"version": "0.2.0", "releaseNotes": "https://example.org/", "padding": ")" +
                        QByteArray(200'000, 'x') + R"("})");
     server.respond("/away", 302, "", "Location: http://example.org/feed\r\n");
+    // A byte now and then never lets the connection fall silent, but the check still ends in time.
+    server.trickle("/trickle", R"({"version": "0.2.0", "releaseNotes": "https://example.org/0.2.0"})", 100ms);
     const struct {
         QUrl address;
         const char *reason;
     } cases[] = {
         {server.url("/malformed"), "could not be read"},   {server.url("/huge"), "could not be read"},
         {server.url("/missing"), "HTTP status 404"},       {server.url("/away"), "not secure"},
-        {server.url("/silent"), "did not answer in time"},
+        {server.url("/silent"), "did not answer in time"}, {server.url("/trickle"), "did not answer in time"},
     };
     for (const auto &c : cases) {
         const UpdateCheckResult result = check(c.address);
@@ -81,6 +83,13 @@ TEST_F(UpdateCheckerTest, FailuresSayWhy) {
         EXPECT_EQ(result.title, "Unable to Check for Updates");
         EXPECT_TRUE(result.message.contains(c.reason)) << result.message.toStdString();
     }
+}
+
+TEST_F(UpdateCheckerTest, AnEndlessFeedIsCutOffBeforeMuchOfItIsRead) {
+    server.respondWithBytes("/endless", 100 * 1024 * 1024);
+    const UpdateCheckResult result = check(server.url("/endless"));
+    EXPECT_TRUE(result.message.contains("could not be read")) << result.message.toStdString();
+    EXPECT_LT(server.bytesSent(), 5 * 1024 * 1024);
 }
 
 TEST_F(UpdateCheckerTest, UnreachableServer) {

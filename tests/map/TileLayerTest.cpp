@@ -1,7 +1,10 @@
+#include "LoopbackHttpServer.h"
+#include "QtPrinters.h"
 #include "detail/map/TileCacheTrim.h"
 #include "detail/map/TileLoader.h"
 #include "detail/map/TileSource.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QJsonDocument>
@@ -15,6 +18,11 @@
 #include <sys/stat.h>
 
 namespace korvanta {
+
+void PrintTo(TileKey key, std::ostream *os) {
+    *os << key.z << '/' << key.x << '/' << key.y;
+}
+
 namespace {
 
 TEST(TileSource, OnlyTemplatesThatNameTheTileAndStayOnSafeSchemes) {
@@ -146,6 +154,85 @@ TEST(TileLoader, ReadsTheDiskCacheWithoutFetching) {
     EXPECT_TRUE(none.tile({3, 4, 2}).isNull());
     QTest::qWait(20);
     EXPECT_TRUE(failed.isEmpty());
+}
+
+// A PNG of one colour: a few hundred bytes, however large the image it names.
+QByteArray pngOfSize(int width, int height) {
+    QImage image(width, height, QImage::Format_Mono);
+    image.fill(1);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Tiles of these sizes, by their tile numbers: only the first is small enough to be decoded.
+const std::pair<TileKey, QSize> tileSizes[] = {
+    {{1, 0, 0}, {1024, 1024}}, {{1, 1, 0}, {5000, 5000}}, {{1, 0, 1}, {1025, 256}}};
+
+// Asks for the tiles of tileSizes and tells which loaded.
+std::vector<TileKey> loadedTiles(TileLoader &loader) {
+    QSignalSpy loaded(&loader, &TileLoader::tileLoaded);
+    QSignalSpy failed(&loader, &TileLoader::tileFailed);
+    std::vector<TileKey> keys;
+    for (const auto &[key, size] : tileSizes) keys.push_back(key);
+    loader.setWantedTiles(keys);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return loaded.size() + failed.size() == 3; }, 5000));
+    std::vector<TileKey> result;
+    for (const QVariantList &tile : loaded)
+        result.push_back({tile[0].toInt(), tile[1].toInt(), tile[2].toInt()});
+    return result;
+}
+
+TEST(TileLoader, RefusesImagesLargerThanATileFromEverySource) {
+    const std::vector<TileKey> onlyTheSmallOne{tileSizes[0].first};
+
+    QTemporaryDir folder, cache;
+    for (const auto &[key, size] : tileSizes) {
+        const QString path =
+            QStringLiteral("%1/%2/%3/%4.png").arg(folder.path()).arg(key.z).arg(key.x).arg(key.y);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(pngOfSize(size.width(), size.height()));
+    }
+    TileLoader fromFiles(TileSource{QUrl::fromLocalFile(folder.path()).toString() + "/{z}/{x}/{y}.png", ""},
+                         cache.path());
+    EXPECT_EQ(loadedTiles(fromFiles), onlyTheSmallOne);
+
+    testing::LoopbackHttpServer server;
+    for (const auto &[key, size] : tileSizes)
+        server.respond(QStringLiteral("/%1/%2/%3.png").arg(key.z).arg(key.x).arg(key.y).toUtf8(), 200,
+                       pngOfSize(size.width(), size.height()));
+    const QString urlTemplate = server.url("/").toString() + "{z}/{x}/{y}.png";
+    TileLoader fromNetwork(TileSource{urlTemplate, ""}, cache.path());
+    EXPECT_EQ(loadedTiles(fromNetwork), onlyTheSmallOne);
+    // Only the tile that was used went into the disk cache.
+    EXPECT_EQ(QDir(cache.path()).entryList(QDir::Files),
+              QStringList{tileCacheFileName(urlTemplate, tileSizes[0].first)});
+
+    // A disk cache filled by an older version may hold anything.
+    for (const auto &[key, size] : tileSizes) {
+        QFile file(QDir(cache.path()).filePath(tileCacheFileName(urlTemplate, key)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(pngOfSize(size.width(), size.height()));
+    }
+    TileLoader fromCache(TileSource{urlTemplate, ""}, cache.path());
+    EXPECT_EQ(fromCache.tile(tileSizes[0].first).size(), QSize(1024, 1024));
+    EXPECT_TRUE(fromCache.tile(tileSizes[1].first).isNull());
+    EXPECT_TRUE(fromCache.tile(tileSizes[2].first).isNull());
+}
+
+TEST(TileLoader, AnEndlessTileIsCutOffBeforeMuchOfItIsRead) {
+    testing::LoopbackHttpServer server;
+    server.respondWithBytes("/1/0/0.png", 100 * 1024 * 1024);
+    QTemporaryDir cache;
+    TileLoader loader(TileSource{server.url("/").toString() + "{z}/{x}/{y}.png", ""}, cache.path());
+    QSignalSpy failed(&loader, &TileLoader::tileFailed);
+    loader.setWantedTiles({{1, 0, 0}});
+    EXPECT_TRUE(failed.wait(5000));
+    EXPECT_LT(server.bytesSent(), 5 * 1024 * 1024);
 }
 
 TEST(TileCacheTrim, DeletesTheLeastRecentlyUsedTilesBeyondTheLimit) {

@@ -1,7 +1,9 @@
 #include "detail/map/TileLoader.h"
 
 #include "detail/map/TileCacheTrim.h"
+#include "detail/map/TileImage.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -49,8 +51,9 @@ QImage TileLoader::tile(TileKey key) {
     if (const QImage *image = memory_.object(text)) return *image;
     if (!isNetworkSource()) return {};
     QFile file(cachePath(key));
-    QImage image;
-    if (!file.open(QIODevice::ReadOnly) || !image.loadFromData(file.readAll())) return {};
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QImage image = decodeTileImage(file);
+    if (image.isNull()) return {};
     // The time of the last use, by which the cache is trimmed.
     file.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
     memory_.insert(text, new QImage(image), costKilobytes(image));
@@ -77,8 +80,11 @@ void TileLoader::startFetches() {
                           QStringLiteral("Korvanta/%1").arg(QCoreApplication::applicationVersion()));
         QNetworkReply *reply = network_.get(request);
         inFlight_.insert(keyText(key));
-        connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-            if (received > maxTileBytes) reply->abort();
+        // Qt stops reading once the tile is too large to be one, and readyRead tells so at once
+        // (downloadProgress comes at most every 100 ms, by when Qt would have read on and on).
+        reply->setReadBufferSize(maxTileBytes + 1);
+        connect(reply, &QNetworkReply::readyRead, reply, [reply] {
+            if (reply->bytesAvailable() > maxTileBytes) reply->abort();
         });
         connect(reply, &QNetworkReply::finished, this, [this, reply, key] { finish(reply, key); });
     }
@@ -89,8 +95,11 @@ void TileLoader::finish(QNetworkReply *reply, TileKey key) {
     const QString text = keyText(key);
     inFlight_.remove(text);
     const QByteArray bytes = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
-    QImage image;
-    if (bytes.size() > maxTileBytes || !image.loadFromData(bytes)) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QImage image = decodeTileImage(buffer);
+    if (image.isNull()) {
         failed_.insert(text);
         emit tileFailed(key.z, key.x, key.y);
     } else {

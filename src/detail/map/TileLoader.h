@@ -20,7 +20,8 @@ namespace korvanta {
 // Fetches the map's raster tiles from the user's source and keeps them: in memory, and for network
 // sources on disk in `cacheFolder`, under names that depend only on the template and the tile numbers,
 // the least recently used trimmed away beyond maxTileCacheBytes when the loader starts and as it writes.
-// Without a source it fetches nothing. A tile that failed is not asked for again while the loader lives.
+// Without a source it fetches nothing. A tile of more than 4 MiB, or an image wider or higher than
+// maxTileSide, fails; a tile that failed is not asked for again while the loader lives.
 class TileLoader : public QObject {
     Q_OBJECT
 
