@@ -133,7 +133,7 @@ struct CommandLine {
 
 bool asksForHelpOrVersion(const QStringList &arguments) {
     CommandLine commandLine;
-    // Other mistakes do not matter here: the answer comes first, as in every Qt program.
+    // A mistake beside them does not matter here: the answer reports it, as Qt's parser does.
     commandLine.parser.parse(arguments);
     return commandLine.parser.isSet(commandLine.help) ||
            commandLine.parser.isSet(QStringLiteral("help-all")) ||

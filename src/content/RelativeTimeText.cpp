@@ -79,7 +79,7 @@ const icu::RelativeDateTimeFormatter *shortFormatterFor(const QLocale &locale) {
 }
 
 QString toQString(const icu::UnicodeString &text) {
-    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
+    return QStringView(text.getBuffer(), text.length()).toString();
 }
 
 } // namespace
