@@ -186,10 +186,15 @@ void printGroups(const std::vector<std::string> &folders) {
 } // namespace korvanta
 
 int main(int argc, char **argv) {
+    static constexpr char usage[] = "usage: korvanta-inspect FILE...\n"
+                                    "       korvanta-inspect --groups MAIN_DIR [COMPANION_DIR...]\n";
     const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (!arguments.empty() && (arguments.front() == "--help" || arguments.front() == "-h")) {
+        std::cout << usage;
+        return 0;
+    }
     if (arguments.empty() || (arguments.front() == "--groups" && arguments.size() < 2)) {
-        std::cerr << "usage: korvanta-inspect FILE...\n"
-                     "       korvanta-inspect --groups MAIN_DIR [COMPANION_DIR...]\n";
+        std::cerr << usage;
         return 2;
     }
     if (arguments.front() == "--groups") {

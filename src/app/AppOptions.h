@@ -5,6 +5,7 @@
 #include "detail/ZoomToggles.h"
 #include "model/SeriesSetTexts.h"
 
+#include <QCoreApplication>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -20,8 +21,8 @@ struct ChartSeries {
     friend bool operator==(const ChartSeries &, const ChartSeries &) = default;
 };
 
-// Command-line options for scripted runs (scripts/screenshot, start-up timing); a user starts the app
-// without any.
+// Command-line options: folders to open and a jump to choose and show as asked, for a user's start or
+// for scripted runs (scripts/screenshot, start-up timing).
 struct AppOptions {
     QString mainFolder;        // opened as the main folder, as if picked in the panel
     QStringList companions;    // then added as companions, in order
@@ -40,7 +41,23 @@ struct AppOptions {
     friend bool operator==(const AppOptions &, const AppOptions &) = default;
 };
 
+// Whether the arguments ask for the help or the version text (-h, --help, --help-all, -v, --version).
+bool asksForHelpOrVersion(const QStringList &arguments);
+
+// Prints the help or version text that the application's arguments ask for, as every Qt program does,
+// and ends the process. A QCoreApplication is enough: the answer needs no display.
+[[noreturn]] void answerHelpOrVersion(const QCoreApplication &application);
+
 // None, with `error` set, when the arguments are not understood.
 std::optional<AppOptions> parseAppOptions(const QStringList &arguments, QString *error);
+
+// What a start with the options does.
+enum class StartKind {
+    asUsual,     // nothing to carry out
+    withOptions, // opens the folders, chooses and shows the jump as asked; then the user's, as any start
+    scripted,    // as with options, then saves the picture or prints the start-up times and quits; gives up
+                 // when loading has not ended after two minutes
+};
+StartKind startKindOf(const AppOptions &options);
 
 } // namespace korvanta

@@ -29,13 +29,6 @@ ScriptedRun::ScriptedRun(AppOptions options, KorvantaModel &model, QQuickWindow 
     , window_(window)
     , sinceStart_(sinceStart) {}
 
-bool ScriptedRun::isNeeded(const AppOptions &options) {
-    return !options.mainFolder.isEmpty() || !options.companions.isEmpty() || options.select ||
-           !options.screenshot.isEmpty() || options.printTimings || options.chartSeries ||
-           options.hoverSeconds || options.zoomRange || options.zoomButton || options.hiddenTrack ||
-           options.overviewMode;
-}
-
 void ScriptedRun::start() {
     // A pointer left over the window would hover a chart row in the picture, or clear the hovered time
     // asked for when it leaves; a corner of the screen is outside the window, which is smaller.
@@ -43,10 +36,12 @@ void ScriptedRun::start() {
         QCursor::setPos(window_.screen(), window_.screen()->geometry().bottomRight());
     connect(&window_, &QQuickWindow::frameSwapped, this, &ScriptedRun::firstFrameShown);
     connect(&model_, &KorvantaModel::isLoadingChanged, this, &ScriptedRun::loadingChanged);
-    QTimer::singleShot(giveUpAfterMilliseconds, this, [] {
-        std::fputs("korvanta: loading did not end in time\n", stderr);
-        QCoreApplication::exit(2);
-    });
+    // Only a run that quits by itself gives up: a user's app stays however long a folder takes.
+    if (startKindOf(options_) == StartKind::scripted)
+        QTimer::singleShot(giveUpAfterMilliseconds, this, [] {
+            std::fputs("korvanta: loading did not end in time\n", stderr);
+            QCoreApplication::exit(2);
+        });
 
     if (options_.overviewMode) model_.setOverviewMode(*options_.overviewMode);
     if (!options_.mainFolder.isEmpty()) model_.openFolder(options_.mainFolder);

@@ -12,18 +12,16 @@ namespace korvanta {
 class KorvantaModel;
 
 // Carries out the command-line options once the window is up: opens the folders, chooses a jump when
-// asked, waits until loading has ended, shows the loaded jump as asked (its chart series, a track hidden,
-// zoomed, hovered), then saves the window's picture or prints the start-up times, and quits. Gives up with an
-// error after two minutes.
+// asked, waits until loading has ended and shows the loaded jump as asked (its chart series, a track
+// hidden, zoomed, hovered). A scripted start then saves the window's picture or prints the start-up
+// times and quits, and gives up with an error after two minutes; any other start leaves the app to the
+// user.
 class ScriptedRun : public QObject {
     Q_OBJECT
 public:
     // `sinceStart` runs from the start of the process.
     ScriptedRun(AppOptions options, KorvantaModel &model, QQuickWindow &window, QElapsedTimer sinceStart,
                 QObject *parent = nullptr);
-
-    // Whether there is anything to do: without options the app runs as usual.
-    static bool isNeeded(const AppOptions &options);
 
     void start();
 

@@ -28,6 +28,17 @@ Q_IMPORT_QML_PLUGIN(Korvanta_DetailPlugin)
 Q_IMPORT_QML_PLUGIN(Korvanta_MapPlugin)
 Q_IMPORT_QML_PLUGIN(Korvanta_OverviewPlugin)
 
+namespace {
+
+// The arguments as QCoreApplication::arguments() gives them, for use before there is an application.
+QStringList commandLineOf(int argc, char *argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+} // namespace
+
 int main(int argc, char *argv[]) {
     using namespace korvanta;
 
@@ -35,10 +46,16 @@ int main(int argc, char *argv[]) {
     sinceStart.start();
     keepFreedMemoryForReuse();
 
-    // Widgets only for the folder chooser; the window is Qt Quick.
-    QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("korvanta"));
     QApplication::setApplicationVersion(QStringLiteral(KORVANTA_VERSION));
+    if (asksForHelpOrVersion(commandLineOf(argc, argv))) {
+        // Before the QApplication, which needs a display that the answer does not.
+        const QCoreApplication answering(argc, argv);
+        answerHelpOrVersion(answering);
+    }
+
+    // Widgets only for the folder chooser; the window is Qt Quick.
+    QApplication application(argc, argv);
     // Fusion looks the same everywhere and follows the palette, light or dark.
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
 
@@ -83,6 +100,6 @@ int main(int argc, char *argv[]) {
     window->show();
 
     ScriptedRun run(*options, model, *window, sinceStart);
-    if (ScriptedRun::isNeeded(*options)) run.start();
+    if (startKindOf(*options) != StartKind::asUsual) run.start();
     return QApplication::exec();
 }

@@ -25,7 +25,7 @@ Item {
         }
         Text {
             Layout.fillWidth: true
-            Layout.maximumWidth: 440
+            Layout.maximumWidth: Theme.explanationWidth
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: root.title
@@ -34,7 +34,7 @@ Item {
         }
         Text {
             Layout.fillWidth: true
-            Layout.maximumWidth: 440
+            Layout.maximumWidth: Theme.explanationWidth
             visible: root.description !== ""
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap

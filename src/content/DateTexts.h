@@ -32,6 +32,7 @@ public:
     // Medium date and short time joined by a comma, as most locales join them: "Dec 18, 2026, 3:45 PM".
     QString mediumDateTime(Instant instant) const;
 
+    const QLocale &locale() const { return locale_; }
     const QTimeZone &timeZone() const { return zone_; }
 
 private:

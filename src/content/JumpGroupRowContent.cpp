@@ -12,9 +12,10 @@ JumpGroupRowContent jumpGroupRowContent(const JumpGroup &group, const std::vecto
     if (!group.jumpDate) return {name, {}, {}};
 
     static const QString separator = QStringLiteral("\u00B7");
-    JumpGroupRowContent content{texts.mediumDateTime(*group.jumpDate),
-                                {name, separator, relativeTimeText(*group.jumpDate, now, texts.timeZone())},
-                                {}};
+    JumpGroupRowContent content{
+        texts.mediumDateTime(*group.jumpDate),
+        {name, separator, relativeTimeText(*group.jumpDate, now, texts.timeZone(), texts.locale())},
+        {}};
     if (group.companionEntries.empty()) return content;
 
     content.captionParts.append(separator);

@@ -46,6 +46,10 @@ class Theme : public QObject {
     Q_PROPERTY(QFont caption READ caption NOTIFY changed)
     Q_PROPERTY(QFont caption2 READ caption2 NOTIFY changed)
 
+    // The widest that the lines of the views standing in for content (welcome, nothing to show) run, so
+    // that a sentence breaks into short lines in a wide window.
+    Q_PROPERTY(int explanationWidth READ explanationWidth CONSTANT)
+
 public:
     explicit Theme(QObject *parent = nullptr);
 
@@ -75,6 +79,8 @@ public:
     QFont subheadline() const { return scaled(0.9, QFont::Normal); }
     QFont caption() const { return scaled(0.82, QFont::Normal); }
     QFont caption2() const { return scaled(0.75, QFont::Normal); }
+
+    int explanationWidth() const { return 360; }
 
     // The font with digits of one width, so that changing figures do not shift the text beside them:
     // the font itself when its digits already share one width (most sans fonts), else the system's fixed

@@ -28,7 +28,7 @@ Item {
         }
         Text {
             Layout.alignment: Qt.AlignHCenter
-            Layout.maximumWidth: 440
+            Layout.maximumWidth: Theme.explanationWidth
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: "Open a folder containing FlySight GPS data files to get started."

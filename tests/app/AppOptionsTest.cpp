@@ -1,7 +1,6 @@
 #include "app/AppOptions.h"
 
 #include "QtPrinters.h"
-#include "app/ScriptedRun.h"
 
 #include <gtest/gtest.h>
 
@@ -66,18 +65,50 @@ TEST(AppOptions, ZoomModesNameTheToolbarButtons) {
     }
 }
 
-// Each option on its own is a scripted run's: without one, nothing would carry it out.
-TEST(AppOptions, EveryOptionButTheSizeAsksForAScriptedRun) {
-    EXPECT_FALSE(ScriptedRun::isNeeded(*parse({"--size", "800x600"})));
-    const QStringList each[] = {
-        {"--open", "/j"},      {"--companion", "/j"},     {"--select", "1"}, {"--screenshot", "/x"},
-        {"--timings"},         {"--hover", "1"},          {"--zoom", "1:2"}, {"--zoom-mode", "all"},
-        {"--hide-track", "1"}, {"--series", "Elevation"}, {"--series", ""},  {"--overview-mode", "Stats"}};
-    for (const QStringList &arguments : each) {
+// Only a picture or the timings end the run by themselves; folders and a jump to show are a user's start
+// like any other, which no deadline may end.
+TEST(AppOptions, OnlyThePictureAndTheTimingsMakeAScriptedRun) {
+    const std::pair<QStringList, StartKind> cases[] = {
+        {{}, StartKind::asUsual},
+        {{"--size", "800x600"}, StartKind::asUsual},
+        {{"--open", "/j"}, StartKind::withOptions},
+        {{"--open", "/j", "--companion", "/a", "--select", "2"}, StartKind::withOptions},
+        {{"--companion", "/j"}, StartKind::withOptions},
+        {{"--select", "1"}, StartKind::withOptions},
+        {{"--hover", "1"}, StartKind::withOptions},
+        {{"--zoom", "1:2"}, StartKind::withOptions},
+        {{"--zoom-mode", "all"}, StartKind::withOptions},
+        {{"--hide-track", "1"}, StartKind::withOptions},
+        {{"--series", ""}, StartKind::withOptions},
+        {{"--overview-mode", "Stats"}, StartKind::withOptions},
+        {{"--screenshot", "/x.png"}, StartKind::scripted},
+        {{"--timings"}, StartKind::scripted},
+        {{"--open", "/j", "--select", "1", "--screenshot", "/x.png"}, StartKind::scripted},
+        {{"--open", "/j", "--timings"}, StartKind::scripted},
+    };
+    for (const auto &[arguments, kind] : cases) {
         const auto options = parse(arguments);
         ASSERT_TRUE(options) << arguments.join(' ').toStdString();
-        EXPECT_TRUE(ScriptedRun::isNeeded(*options)) << arguments.join(' ').toStdString();
+        EXPECT_EQ(startKindOf(*options), kind) << arguments.join(' ').toStdString();
     }
+}
+
+TEST(AppOptions, HelpAndVersionAreAnsweredWhateverElseIsGiven) {
+    const std::pair<QStringList, bool> cases[] = {
+        {{"--help"}, true},
+        {{"-h"}, true},
+        {{"--help-all"}, true},
+        {{"--version"}, true},
+        {{"-v"}, true},
+        {{"--open", "/j", "--help"}, true},
+        {{"--frobnicate", "--version"}, true}, // the answer then reports the mistake, as Qt's parser does
+        {{}, false},
+        {{"--open", "--help"}, false}, // the folder is named "--help"
+        {{"--open", "/j", "--select", "2"}, false},
+    };
+    for (const auto &[arguments, asks] : cases)
+        EXPECT_EQ(asksForHelpOrVersion(QStringList{"korvanta"} + arguments), asks)
+            << arguments.join(' ').toStdString();
 }
 
 TEST(AppOptions, BadValuesAreRefusedWithAReason) {

@@ -198,5 +198,33 @@ TEST_F(ContentViewTest, TheWelcomeButtonOpensTheOpenFolderPanel) {
     EXPECT_EQ(picker.requests[0], FolderPanel::openFolder);
 }
 
+// A sentence across a wide window is hard to read: the welcome view and the views that stand in for
+// missing content break their lines at 360.
+TEST_F(ContentViewTest, TheTextsOfTheWelcomeAndEmptyViewsRunAtMost360Wide) {
+    show();
+    const QString welcome = "Open a folder containing FlySight GPS data files to get started.";
+    const testing::QuickView empty(R"(
+        import QtQuick
+        import Korvanta.Content
+        ContentUnavailableView {
+            width: 1000
+            height: 600
+            title: "A title long enough to need more than three hundred and sixty points of width"
+            description: "A description long enough to need more than three hundred and sixty points of width"
+        })");
+    std::vector<QQuickItem *> texts;
+    for (QQuickItem *candidate : view->root().findChildren<QQuickItem *>())
+        if (candidate->property("text").toString() == welcome && candidate->isVisible())
+            texts.push_back(candidate);
+    ASSERT_EQ(texts.size(), 1u) << "the welcome view is shown";
+    for (QQuickItem *candidate : empty.root().findChildren<QQuickItem *>())
+        if (candidate->property("text").toString().startsWith("A ")) texts.push_back(candidate);
+    ASSERT_EQ(texts.size(), 3u);
+    for (QQuickItem *text : texts) {
+        EXPECT_LE(text->width(), 360) << text->property("text").toString().toStdString();
+        EXPECT_GT(text->property("lineCount").toInt(), 1) << text->property("text").toString().toStdString();
+    }
+}
+
 } // namespace
 } // namespace korvanta

@@ -1,5 +1,6 @@
 #include "content/JumpGroupRowContent.h"
 
+#include "IcuLocales.h"
 #include "Instants.h"
 #include "JumpGroups.h"
 #include "QtPrinters.h"
@@ -35,6 +36,14 @@ TEST_F(JumpGroupRowContentTest, DatedJumpWithoutCompanions) {
     EXPECT_EQ(content.title, "Jun 2, 2026, 2:05 PM");
     EXPECT_THAT(content.captionParts, ElementsAre("exit 12", "\u00B7", "1 day ago"));
     EXPECT_TRUE(content.companionDots.empty());
+}
+
+TEST_F(JumpGroupRowContentTest, TheRelativeTimeSpeaksTheLanguageOfTheDates) {
+    if (!testing::icuHasLanguage("de")) GTEST_SKIP() << "ICU has no German data";
+    const DateTexts german{QLocale("de_DE"), fixedZone()};
+    const auto content = jumpGroupRowContent(groupOf("exit 12", jumpDate), {me}, now, german);
+    EXPECT_EQ(content.title, "2. Juni 2026, 14:05");
+    EXPECT_THAT(content.captionParts, ElementsAre("exit 12", "\u00B7", "vor 1 Tag"));
 }
 
 TEST_F(JumpGroupRowContentTest, CompanionsAddASeparatorAndTheirColoursInGroupOrder) {
