@@ -2,10 +2,13 @@
 
 #include "model/SettingJson.h"
 
+#include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QJsonParseError>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -18,7 +21,7 @@ JsonSettingsStore::JsonSettingsStore(const QString &folder, QObject *parent)
     // The folder is watched too: it sees the file appear, and an atomic replacement by another program.
     QDir().mkpath(folder_);
     watcher_.addPath(folder_);
-    settings_ = readFile();
+    settings_ = readFile().value_or(QJsonObject());
     watchFile();
     connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &JsonSettingsStore::reloadIfChangedOutside);
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, this,
@@ -45,20 +48,44 @@ void JsonSettingsStore::setValue(const QString &key, const SettingValue &value) 
     emit changed();
 }
 
-QJsonObject JsonSettingsStore::readFile() const {
+// Nothing when the file exists but holds no JSON object (it does not parse, or holds another JSON
+// value); a file that is not there holds no settings.
+std::optional<QJsonObject> JsonSettingsStore::readFile() const {
+    if (!QFileInfo::exists(filePath_)) return QJsonObject();
     // Only a regular file is opened: a FIFO in its place would block the app.
-    if (!QFileInfo(filePath_).isFile()) return {};
+    if (!QFileInfo(filePath_).isFile()) return std::nullopt;
     QFile file(filePath_);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return QJsonDocument::fromJson(file.readAll()).object();
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) return std::nullopt;
+    return document.object();
 }
 
 void JsonSettingsStore::writeFile() const {
     QDir().mkpath(folder_);
+    // The user's file is never overwritten with less than it held: bytes that the store could not read
+    // stay beside it.
+    if (!readFile() && !keepUnreadableFileAside()) return;
     QSaveFile file(filePath_);
     if (!file.open(QIODevice::WriteOnly)) return;
     file.write(QJsonDocument(settings_).toJson());
     file.commit();
+}
+
+bool JsonSettingsStore::keepUnreadableFileAside() const {
+    const QString keptName =
+        QStringLiteral("settings.json.unreadable-") +
+        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss.zzz'Z'"));
+    // Renames without replacing a file of that name, so that no earlier kept file is lost.
+    if (!QDir(folder_).rename(QStringLiteral("settings.json"), keptName)) {
+        qWarning().noquote() << "korvanta:" << filePath_
+                             << "could not be read, nor moved aside; settings are not saved";
+        return false;
+    }
+    qWarning().noquote() << "korvanta:" << filePath_ << "could not be read; it is kept as" << keptName
+                         << "and the settings are written anew";
+    return true;
 }
 
 // A watched file that is replaced or removed drops out of the watch; the new one is watched again.
@@ -69,9 +96,10 @@ void JsonSettingsStore::watchFile() {
 // Our own writes also wake the watcher; they match what is held, so they signal nothing twice.
 void JsonSettingsStore::reloadIfChangedOutside() {
     watchFile();
-    QJsonObject current = readFile();
-    if (current == settings_) return;
-    settings_ = std::move(current);
+    // A file caught halfway through an edit, or broken by one, changes nothing: the values held stay.
+    std::optional<QJsonObject> current = readFile();
+    if (!current || *current == settings_) return;
+    settings_ = std::move(*current);
     emit changed();
 }
 

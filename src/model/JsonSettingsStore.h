@@ -4,11 +4,14 @@
 
 #include <QFileSystemWatcher>
 #include <QJsonObject>
+#include <optional>
 
 namespace korvanta {
 
 // Settings kept in `settings.json` in a folder (the app's XDG config folder in production). Every change
 // is written at once and atomically; edits of the file by other programs are picked up while it runs.
+// A file that cannot be read is never overwritten: before the first write it is moved aside, as
+// `settings.json.unreadable-<UTC time>`, and the move is reported on stderr.
 //
 // Form: a boolean is a JSON boolean, a list of texts an array of strings, bytes an object
 // {"base64": "..."}, a list of bytes an array of such objects. Anything else reads as `other` and is
@@ -25,14 +28,16 @@ public:
     void setValue(const QString &key, const SettingValue &value) override;
 
 private:
-    QJsonObject readFile() const;
+    std::optional<QJsonObject> readFile() const;
     void writeFile() const;
+    bool keepUnreadableFileAside() const;
     void watchFile();
     void reloadIfChangedOutside();
 
     QString folder_;
     QString filePath_;
-    // The file's content as last read or written; a corrupt or unreadable file counts as empty.
+    // The file's content as last read or written. A file that cannot be read counts as empty at the
+    // start, and leaves the values held unchanged later.
     QJsonObject settings_;
     QFileSystemWatcher watcher_;
 };

@@ -1,5 +1,6 @@
 #include "model/JsonSettingsStore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,9 +19,16 @@ protected:
     QString filePath() const { return folder_.filePath("settings.json"); }
     QString folder() const { return folder_.path(); }
 
-    QByteArray fileBytes() const {
-        QFile file(filePath());
+    QByteArray fileBytes() const { return readFile(filePath()); }
+
+    static QByteArray readFile(const QString &path) {
+        QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The files that a store moved out of the way rather than overwrite them.
+    static QStringList keptAside(const QString &folder) {
+        return QDir(folder).entryList({"settings.json.unreadable-*"}, QDir::Files | QDir::System);
     }
 
     // As most editors and tools save: a new file renamed over the old one.
@@ -98,19 +106,56 @@ TEST_F(JsonSettingsStoreTest, ReadsHandWrittenValuesOfOtherKindsAsOtherAndKeepsT
     EXPECT_EQ(written.value("useAGL"), false);
 }
 
-TEST_F(JsonSettingsStoreTest, ReadsACorruptFileAsEmptyAndKeepsItUntilASettingChanges) {
-    const QByteArray corrupt[] = {"{\"useAGL\": tru", "[true]", "", "\xFF\xFE{}"};
+TEST_F(JsonSettingsStoreTest, ACorruptFileReadsAsEmptyAndIsKeptAsideBeforeTheFirstWrite) {
+    const QByteArray corrupt[] = {
+        R"({"tileURLTemplate": "https://t.example/{z}/{x}/{y}.png", "useAGL": false,})", // trailing comma
+        R"([{"useAGL": false}])",                                                        // not an object
+        R"({"updateFeedAddress": "https://f.example/feed.json", "companionBook)",        // cut off
+        "",
+        "\xFF\xFE{}",
+    };
     for (const QByteArray &bytes : corrupt) {
-        writeFile(filePath(), bytes);
-        JsonSettingsStore store(folder());
+        const QTemporaryDir folder;
+        const QString file = folder.filePath("settings.json");
+        writeFile(file, bytes);
+        JsonSettingsStore store(folder.path());
         EXPECT_TRUE(store.value("useAGL").isAbsent()) << bytes.toStdString();
 
         store.remove("useAGL");
-        EXPECT_EQ(fileBytes(), bytes) << "removing nothing must not replace the file";
+        EXPECT_EQ(readFile(file), bytes) << "removing nothing must not touch the file";
+        EXPECT_TRUE(keptAside(folder.path()).isEmpty());
 
         store.setValue("useMetric", SettingValue::fromBool(true));
-        EXPECT_EQ(JsonSettingsStore(folder()).value("useMetric"), SettingValue::fromBool(true));
+        const QStringList kept = keptAside(folder.path());
+        ASSERT_EQ(kept.size(), 1) << bytes.toStdString();
+        EXPECT_EQ(readFile(folder.filePath(kept.front())), bytes);
+        EXPECT_EQ(QJsonDocument::fromJson(readFile(file)).object(), (QJsonObject{{"useMetric", true}}));
+
+        store.setValue("useAGL", SettingValue::fromBool(true)); // the new file is readable: nothing more kept
+        EXPECT_EQ(keptAside(folder.path()).size(), 1);
     }
+}
+
+// An editor saving in steps, or a slip of the hand: the store goes on with what it holds.
+TEST_F(JsonSettingsStoreTest, AnOutsideEditThatBreaksTheFileKeepsTheValuesAndSignalsNothing) {
+    writeFile(filePath(), R"({"useMetric": false, "useAGL": false})");
+    JsonSettingsStore store(folder());
+    QSignalSpy changed(&store, &SettingsStore::changed);
+
+    const QByteArray broken = R"({"useMetric": false, "useAGL": true,})";
+    replaceFileFromOutside(broken);
+    EXPECT_FALSE(changed.wait(quietWaitMs * 3));
+    EXPECT_EQ(store.value("useMetric"), SettingValue::fromBool(false));
+    EXPECT_EQ(store.value("useAGL"), SettingValue::fromBool(false));
+    EXPECT_EQ(fileBytes(), broken);
+
+    // The next write keeps the broken bytes aside and writes what the store holds, changed.
+    store.setValue("useMetric", SettingValue::fromBool(true));
+    const QStringList kept = keptAside(folder());
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(readFile(QDir(folder()).filePath(kept.front())), broken);
+    EXPECT_EQ(QJsonDocument::fromJson(fileBytes()).object(),
+              (QJsonObject{{"useMetric", true}, {"useAGL", false}}));
 }
 
 TEST_F(JsonSettingsStoreTest, SignalsEachOwnWriteOnceAndNoMore) {
