@@ -9,10 +9,17 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
 
 namespace korvanta {
+
+namespace {
+
+constexpr int lockWaitMs = 2000;
+
+} // namespace
 
 JsonSettingsStore::JsonSettingsStore(const QString &folder, QObject *parent)
     : SettingsStore(parent)
@@ -37,15 +44,36 @@ SettingValue JsonSettingsStore::value(const QString &key) const {
 }
 
 void JsonSettingsStore::setValue(const QString &key, const SettingValue &value) {
-    // Removing a key that is not there changes nothing, so it must not replace a corrupt file.
-    if (!value.isAbsent() || settings_.contains(key)) {
-        if (value.isAbsent())
-            settings_.remove(key);
-        else
-            settings_.insert(key, settingToJson(value));
-        writeFile();
-    }
+    writeChange(key, value);
     emit changed();
+}
+
+// Another window of the app may have written since this store last read the file: each write re-reads
+// it under a lock and changes only its own key, so that the other's keys stay as that one wrote them.
+void JsonSettingsStore::writeChange(const QString &key, const SettingValue &value) {
+    QDir().mkpath(folder_);
+    QLockFile lock(filePath_ + QStringLiteral(".lock"));
+    // The lock is held only for a read and a write. One that is still held after that long belongs to
+    // a process that hangs, which must not hang this app too: write without it.
+    lock.tryLock(lockWaitMs);
+
+    const std::optional<QJsonObject> current = readFile();
+    QJsonObject settings = current.value_or(settings_);
+    // Removing a key that is not there changes nothing, so it must not replace an unreadable file.
+    if (value.isAbsent() && !settings.contains(key)) return;
+    if (value.isAbsent())
+        settings.remove(key);
+    else
+        settings.insert(key, settingToJson(value));
+    settings_ = std::move(settings);
+
+    // The user's file is never overwritten with less than it held: bytes that the store could not read
+    // stay beside it.
+    if (!current && !keepUnreadableFileAside()) return;
+    QSaveFile file(filePath_);
+    if (!file.open(QIODevice::WriteOnly)) return;
+    file.write(QJsonDocument(settings_).toJson());
+    file.commit();
 }
 
 // Nothing when the file exists but holds no JSON object (it does not parse, or holds another JSON
@@ -60,17 +88,6 @@ std::optional<QJsonObject> JsonSettingsStore::readFile() const {
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) return std::nullopt;
     return document.object();
-}
-
-void JsonSettingsStore::writeFile() const {
-    QDir().mkpath(folder_);
-    // The user's file is never overwritten with less than it held: bytes that the store could not read
-    // stay beside it.
-    if (!readFile() && !keepUnreadableFileAside()) return;
-    QSaveFile file(filePath_);
-    if (!file.open(QIODevice::WriteOnly)) return;
-    file.write(QJsonDocument(settings_).toJson());
-    file.commit();
 }
 
 bool JsonSettingsStore::keepUnreadableFileAside() const {

@@ -9,7 +9,9 @@
 namespace korvanta {
 
 // Settings kept in `settings.json` in a folder (the app's XDG config folder in production). Every change
-// is written at once and atomically; edits of the file by other programs are picked up while it runs.
+// is written at once and atomically, under the lock `settings.json.lock` beside it, changing only the
+// key written: other instances of the app share the file. Edits of the file by other programs are
+// picked up while it runs.
 // A file that cannot be read is never overwritten: before the first write it is moved aside, as
 // `settings.json.unreadable-<UTC time>`, and the move is reported on stderr.
 //
@@ -29,7 +31,7 @@ public:
 
 private:
     std::optional<QJsonObject> readFile() const;
-    void writeFile() const;
+    void writeChange(const QString &key, const SettingValue &value);
     bool keepUnreadableFileAside() const;
     void watchFile();
     void reloadIfChangedOutside();

@@ -1,14 +1,18 @@
 #include "model/JsonSettingsStore.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace korvanta {
 
@@ -156,6 +160,52 @@ TEST_F(JsonSettingsStoreTest, AnOutsideEditThatBreaksTheFileKeepsTheValuesAndSig
     EXPECT_EQ(readFile(QDir(folder()).filePath(kept.front())), broken);
     EXPECT_EQ(QJsonDocument::fromJson(fileBytes()).object(),
               (QJsonObject{{"useMetric", true}, {"useAGL", false}}));
+}
+
+// Two windows of the app, each with its own store on the one file: neither writes what it merely holds.
+TEST_F(JsonSettingsStoreTest, TwoStoresOnOneFileEachChangeOnlyTheirOwnKeys) {
+    JsonSettingsStore first(folder());
+    JsonSettingsStore second(folder()); // started before the first wrote anything
+    QList<QByteArray> bookmarks;
+    for (int i = 0; i < 12; ++i) bookmarks.append(QByteArray("companion ") + QByteArray::number(i));
+    first.setValue("companionBookmarks", SettingValue::fromBytesList(bookmarks));
+    first.setValue("useAGL", SettingValue::fromBool(false));
+
+    second.setValue("useMetric", SettingValue::fromBool(false)); // before its watcher saw the first's writes
+    EXPECT_EQ(second.value("companionBookmarks").toBytesList(), bookmarks) << "a write reads the file";
+    second.remove("useAGL");
+    first.setValue("directoryBookmark", SettingValue::fromBytes("main"));
+
+    const JsonSettingsStore reopened(folder());
+    EXPECT_EQ(reopened.value("companionBookmarks").toBytesList(), bookmarks);
+    EXPECT_EQ(reopened.value("useMetric"), SettingValue::fromBool(false));
+    EXPECT_TRUE(reopened.value("useAGL").isAbsent()) << "a key the second removed stays removed";
+    EXPECT_EQ(reopened.value("directoryBookmark"), SettingValue::fromBytes("main"));
+}
+
+// The lock keeps two read-merge-writes from interleaving; one held by a process that hangs delays a
+// write but never stops it.
+TEST_F(JsonSettingsStoreTest, AWriteWaitsForTheLockOfAnotherInstanceButNotForever) {
+    JsonSettingsStore store(folder());
+    QLockFile other(filePath() + ".lock");
+    ASSERT_TRUE(other.tryLock());
+
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        other.unlock();
+    });
+    QElapsedTimer timer;
+    timer.start();
+    store.setValue("useAGL", SettingValue::fromBool(false));
+    release.join();
+    EXPECT_GE(timer.elapsed(), 250);
+    EXPECT_EQ(JsonSettingsStore(folder()).value("useAGL"), SettingValue::fromBool(false));
+
+    ASSERT_TRUE(other.tryLock());
+    timer.restart();
+    store.setValue("useAGL", SettingValue::fromBool(true));
+    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_EQ(JsonSettingsStore(folder()).value("useAGL"), SettingValue::fromBool(true));
 }
 
 TEST_F(JsonSettingsStoreTest, SignalsEachOwnWriteOnceAndNoMore) {
