@@ -12,6 +12,10 @@
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace korvanta {
 
@@ -76,16 +80,26 @@ void JsonSettingsStore::writeChange(const QString &key, const SettingValue &valu
     file.commit();
 }
 
-// Nothing when the file exists but holds no JSON object (it does not parse, or holds another JSON
-// value); a file that is not there holds no settings.
+// Nothing when the file exists but holds no JSON object (it does not parse, holds another JSON value, or
+// is no regular file); a file that is not there holds no settings.
 std::optional<QJsonObject> JsonSettingsStore::readFile() const {
-    if (!QFileInfo::exists(filePath_)) return QJsonObject();
-    // Only a regular file is opened: a FIFO in its place would block the app.
-    if (!QFileInfo(filePath_).isFile()) return std::nullopt;
-    QFile file(filePath_);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    // Opened without blocking and checked on the descriptor: a FIFO in the file's place, even one put
+    // there a moment ago, must not block the app.
+    const int descriptor =
+        open(QFile::encodeName(filePath_).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0) return errno == ENOENT ? std::optional(QJsonObject()) : std::nullopt;
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        close(descriptor);
+        return std::nullopt;
+    }
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) return std::nullopt;
     return document.object();
 }

@@ -15,9 +15,12 @@ namespace korvanta {
 // A file that cannot be read is never overwritten: before the first write it is moved aside, as
 // `settings.json.unreadable-<UTC time>`, and the move is reported on stderr.
 //
-// Form: a boolean is a JSON boolean, a list of texts an array of strings, bytes an object
-// {"base64": "..."}, a list of bytes an array of such objects. Anything else reads as `other` and is
-// kept in the file as it is.
+// Form: a boolean is a JSON boolean, a text a string, a list of texts an array of strings, bytes an
+// object {"base64": "..."}, a list of bytes an array of such objects. Anything else reads as `other` and
+// is kept in the file as it is.
+//
+// It is the app's one reader of the file: whatever else needs a setting (the update feed, the map's
+// tiles) asks the store.
 class JsonSettingsStore : public SettingsStore {
     Q_OBJECT
 public:

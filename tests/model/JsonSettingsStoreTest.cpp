@@ -3,16 +3,22 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <memory>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace korvanta {
 
@@ -64,6 +70,8 @@ TEST_F(JsonSettingsStoreTest, KeepsEveryKindOfValueAcrossAReopen) {
     const std::pair<QString, SettingValue> cases[] = {
         {"on", SettingValue::fromBool(true)},
         {"off", SettingValue::fromBool(false)},
+        {"text", SettingValue::fromText("https://tiles.example/{z}/{x}/{y}.png")},
+        {"noText", SettingValue::fromText("")},
         {"bytes", SettingValue::fromBytes(QByteArray("\0\xFF\x01 bookmark", 12))},
         {"noBytes", SettingValue::fromBytes({})},
         {"texts", SettingValue::fromTexts({"Elevation", "", "Glide “Ratio”"})},
@@ -89,6 +97,7 @@ TEST_F(JsonSettingsStoreTest, KeepsEveryKindOfValueAcrossAReopen) {
     EXPECT_FALSE(reopened.value("texts").toBytesList());
     EXPECT_FALSE(reopened.value("bytesList").toTexts());
     EXPECT_FALSE(reopened.value("bytes").toBool());
+    EXPECT_FALSE(reopened.value("text").toTexts());
 }
 
 TEST_F(JsonSettingsStoreTest, ReadsHandWrittenValuesOfOtherKindsAsOtherAndKeepsThem) {
@@ -98,8 +107,10 @@ TEST_F(JsonSettingsStoreTest, ReadsHandWrittenValuesOfOtherKindsAsOtherAndKeepsT
         "texts": ["Elevation"]})");
     JsonSettingsStore store(folder());
 
-    for (const char *key : {"number", "text", "null", "numbers", "mixed", "notBase64", "extraMember"})
+    for (const char *key : {"number", "null", "numbers", "mixed", "notBase64", "extraMember"})
         EXPECT_TRUE(store.value(key).isOther()) << key;
+    EXPECT_EQ(store.value("text").toText(), "true");
+    EXPECT_FALSE(store.value("text").toBool());
     EXPECT_EQ(store.value("bytes").toBytes(), QByteArray("\0\x01", 2));
     EXPECT_EQ(store.value("texts").toTexts(), QStringList{"Elevation"});
 
@@ -160,6 +171,30 @@ TEST_F(JsonSettingsStoreTest, AnOutsideEditThatBreaksTheFileKeepsTheValuesAndSig
     EXPECT_EQ(readFile(QDir(folder()).filePath(kept.front())), broken);
     EXPECT_EQ(QJsonDocument::fromJson(fileBytes()).object(),
               (QJsonObject{{"useMetric", true}, {"useAGL", false}}));
+}
+
+// A FIFO in the file's place: the store must neither wait for a writer nor replace it.
+TEST_F(JsonSettingsStoreTest, AFifoInTheFilesPlaceIsNotWaitedOnAndIsKeptAside) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(filePath()).constData(), 0600), 0);
+    bool readsEmpty = false;
+    const std::unique_ptr<QThread> opening(QThread::create([&] {
+        const JsonSettingsStore store(folder());
+        readsEmpty = store.value("useAGL").isAbsent();
+    }));
+    opening->start();
+    const bool inTime = opening->wait(QDeadlineTimer(3000));
+    // A reader blocked in open() is let go by a writer, so that the test ends either way.
+    if (!inTime) close(open(QFile::encodeName(filePath()).constData(), O_WRONLY | O_NONBLOCK));
+    opening->wait();
+    ASSERT_TRUE(inTime) << "opening the store waited for a writer";
+    EXPECT_TRUE(readsEmpty);
+
+    JsonSettingsStore store(folder());
+    store.setValue("useMetric", SettingValue::fromBool(false));
+    const QStringList kept = keptAside(folder());
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_FALSE(QFileInfo(QDir(folder()).filePath(kept.front())).isFile()) << "the FIFO itself";
+    EXPECT_EQ(JsonSettingsStore(folder()).value("useMetric"), SettingValue::fromBool(false));
 }
 
 // Two windows of the app, each with its own store on the one file: neither writes what it merely holds.
