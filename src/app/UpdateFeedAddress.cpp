@@ -1,9 +1,8 @@
 #include "app/UpdateFeedAddress.h"
 
-#include <QFile>
+#include "model/SettingsStore.h"
+
 #include <QHostAddress>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 namespace korvanta {
 
@@ -15,11 +14,9 @@ bool isAllowedFeedAddress(const QUrl &address) {
     return QHostAddress(address.host()).isLoopback();
 }
 
-QUrl configuredFeedAddress(const QString &settingsFile, const QUrl &builtInAddress) {
-    QFile file(settingsFile);
-    if (!file.open(QIODevice::ReadOnly)) return builtInAddress;
-    const QJsonValue stored = QJsonDocument::fromJson(file.readAll()).object().value(u"updateFeedAddress");
-    return stored.isString() ? QUrl(stored.toString()) : builtInAddress;
+QUrl configuredFeedAddress(const SettingsStore &settings, const QUrl &builtInAddress) {
+    const std::optional<QString> stored = settings.value(QStringLiteral("updateFeedAddress")).toText();
+    return stored ? QUrl(*stored) : builtInAddress;
 }
 
 } // namespace korvanta

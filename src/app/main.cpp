@@ -7,14 +7,15 @@
 #include "app/UpdateFeedAddress.h"
 #include "app/WindowGeometry.h"
 #include "core/FreedMemoryReuse.h"
+#include "detail/map/MapTileSettings.h"
 #include "model/JsonSettingsStore.h"
 #include "model/KorvantaModel.h"
 #include "model/LocalFolderAccess.h"
 #include "model/ThreadPoolExecutor.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
+#include <QProcessEnvironment>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -75,10 +76,11 @@ int main(int argc, char *argv[]) {
     UnitsSetting unitsSetting(settings);
     FileDialogFolderPicker folderPicker;
 
+    // Read from the one store: nothing else opens the settings file.
+    const MapTileSettings mapTileSettings(settings, QProcessEnvironment::systemEnvironment());
     UpdateChecker updateChecker(DottedVersion::parse(KORVANTA_VERSION).value());
     updateChecker.setFeedAddress(
-        configuredFeedAddress(QDir(settingsFolder).filePath(QStringLiteral("settings.json")),
-                              QUrl(QStringLiteral(KORVANTA_UPDATE_FEED_URL))));
+        configuredFeedAddress(settings, QUrl(QStringLiteral(KORVANTA_UPDATE_FEED_URL))));
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

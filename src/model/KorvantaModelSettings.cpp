@@ -29,10 +29,12 @@ bool KorvantaModel::storedUseMetric() const {
     return stored.toBool().value_or(false);
 }
 
+// Taken over without writing it back: the change came from outside, and writing the locale's default in
+// answer to a removal would put a value in the file that neither the user nor another window chose.
 void KorvantaModel::userDefaultsDidChange() {
     const bool useMetric = storedUseMetric();
     if (useMetric == useMetric_) return;
-    setUseMetric(useMetric);
+    assign(useMetric_, useMetric, &KorvantaModel::useMetricChanged);
     recomputeDerivedData();
 }
 

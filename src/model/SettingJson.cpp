@@ -44,6 +44,7 @@ SettingValue listFromJson(const QJsonArray &array) {
 SettingValue settingFromJson(const QJsonValue &json) {
     if (json.isUndefined()) return {};
     if (json.isBool()) return SettingValue::fromBool(json.toBool());
+    if (json.isString()) return SettingValue::fromText(json.toString());
     if (json.isArray()) return listFromJson(json.toArray());
     if (auto bytes = bytesFromJson(json)) return SettingValue::fromBytes(std::move(*bytes));
     return SettingValue::other();
@@ -51,6 +52,7 @@ SettingValue settingFromJson(const QJsonValue &json) {
 
 QJsonValue settingToJson(const SettingValue &value) {
     if (auto flag = value.toBool()) return *flag;
+    if (auto text = value.toText()) return *text;
     if (auto bytes = value.toBytes()) return bytesToJson(*bytes);
     if (auto texts = value.toTexts()) return QJsonArray::fromStringList(*texts);
     if (auto list = value.toBytesList()) {

@@ -16,6 +16,11 @@ std::optional<bool> SettingValue::toBool() const {
     return std::nullopt;
 }
 
+std::optional<QString> SettingValue::toText() const {
+    if (const auto *text = std::get_if<QString>(&value_)) return *text;
+    return std::nullopt;
+}
+
 std::optional<QByteArray> SettingValue::toBytes() const {
     if (const auto *bytes = std::get_if<QByteArray>(&value_)) return *bytes;
     return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
 #include <QStringList>
 #include <optional>
 #include <variant>
@@ -15,6 +16,7 @@ public:
     SettingValue() = default; // absent
 
     static SettingValue fromBool(bool value) { return SettingValue(value); }
+    static SettingValue fromText(QString value) { return SettingValue(std::move(value)); }
     static SettingValue fromBytes(QByteArray value) { return SettingValue(std::move(value)); }
     static SettingValue fromTexts(QStringList value);
     static SettingValue fromBytesList(QList<QByteArray> value);
@@ -24,6 +26,7 @@ public:
     bool isAbsent() const { return std::holds_alternative<std::monostate>(value_); }
     bool isOther() const { return std::holds_alternative<Other>(value_); }
     std::optional<bool> toBool() const;
+    std::optional<QString> toText() const;
     std::optional<QByteArray> toBytes() const;
     // An empty list has no element kind: it is at once an empty list of texts and of bytes.
     std::optional<QStringList> toTexts() const;
@@ -36,7 +39,8 @@ private:
         friend bool operator==(const Other &, const Other &) = default;
     };
     // Every empty list is held as an empty QStringList, so that equality needs no special case.
-    using Value = std::variant<std::monostate, bool, QByteArray, QStringList, QList<QByteArray>, Other>;
+    using Value =
+        std::variant<std::monostate, bool, QString, QByteArray, QStringList, QList<QByteArray>, Other>;
 
     explicit SettingValue(Value value)
         : value_(std::move(value)) {}

@@ -1,6 +1,7 @@
 #include "app/UpdateFeedAddress.h"
 
 #include "QtPrinters.h"
+#include "model/JsonSettingsStore.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,12 +10,8 @@
 namespace korvanta {
 namespace {
 
-TEST(ConfiguredFeedAddress, TheSettingsFileWinsOverTheBuiltInAddress) {
-    QTemporaryDir folder;
-    const QString file = folder.filePath("settings.json");
+TEST(ConfiguredFeedAddress, TheSettingsWinOverTheBuiltInAddress) {
     const QUrl builtIn("https://example.org/feed.json");
-    EXPECT_EQ(configuredFeedAddress(file, builtIn), builtIn) << "no settings file";
-
     const std::pair<const char *, QUrl> cases[] = {
         {R"({"updateFeedAddress": "https://feeds.example.net/korvanta.json", "useMetric": true})",
          QUrl("https://feeds.example.net/korvanta.json")},
@@ -23,12 +20,15 @@ TEST(ConfiguredFeedAddress, TheSettingsFileWinsOverTheBuiltInAddress) {
         {"not json", builtIn},
     };
     for (const auto &[content, expected] : cases) {
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QTemporaryDir folder;
+        QFile out(folder.filePath("settings.json"));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(content);
         out.close();
-        EXPECT_EQ(configuredFeedAddress(file, builtIn), expected) << content;
+        EXPECT_EQ(configuredFeedAddress(JsonSettingsStore(folder.path()), builtIn), expected) << content;
     }
+    const QTemporaryDir empty;
+    EXPECT_EQ(configuredFeedAddress(JsonSettingsStore(empty.path()), builtIn), builtIn) << "no settings file";
 }
 
 } // namespace

@@ -3,19 +3,17 @@
 #include "detail/map/TileCacheTrim.h"
 #include "detail/map/TileLoader.h"
 #include "detail/map/TileSource.h"
+#include "fakes/InMemorySettingsStore.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 namespace korvanta {
 
@@ -45,31 +43,25 @@ TEST(TileSource, OnlyTemplatesThatNameTheTileAndStayOnSafeSchemes) {
         EXPECT_EQ(isAllowedTileTemplate(QString::fromUtf8(urlTemplate)), want) << urlTemplate;
 }
 
-TEST(TileSource, TheEnvironmentWinsOverTheSettingsFile) {
-    QTemporaryDir folder;
-    const QString settingsFile = folder.filePath(QStringLiteral("settings.json"));
+TEST(TileSource, TheEnvironmentWinsOverTheSettings) {
+    InMemorySettingsStore settings;
     QProcessEnvironment environment;
-    EXPECT_EQ(configuredTileSource(settingsFile, environment), std::nullopt); // nothing by default
+    EXPECT_EQ(configuredTileSource(settings, environment), std::nullopt); // nothing by default
 
-    QFile file(settingsFile);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QJsonDocument(QJsonObject{{"tileURLTemplate", "https://a.example/{z}/{x}/{y}.png"},
-                                         {"tileAttribution", "© A"}})
-                   .toJson());
-    file.close();
-    EXPECT_EQ(configuredTileSource(settingsFile, environment),
+    settings.setValue("tileURLTemplate", SettingValue::fromText("https://a.example/{z}/{x}/{y}.png"));
+    EXPECT_EQ(configuredTileSource(settings, environment),
+              (TileSource{"https://a.example/{z}/{x}/{y}.png", ""}));
+    settings.setValue("tileAttribution", SettingValue::fromText("© A"));
+    EXPECT_EQ(configuredTileSource(settings, environment),
               (TileSource{"https://a.example/{z}/{x}/{y}.png", "© A"}));
 
     environment.insert("KORVANTA_TILE_URL", "file:///srv/{z}/{x}/{y}.png");
-    EXPECT_EQ(configuredTileSource(settingsFile, environment),
-              (TileSource{"file:///srv/{z}/{x}/{y}.png", ""}));
+    EXPECT_EQ(configuredTileSource(settings, environment), (TileSource{"file:///srv/{z}/{x}/{y}.png", ""}));
     environment.insert("KORVANTA_TILE_URL", "http://tiles.example.org/{z}/{x}/{y}.png");
-    EXPECT_EQ(configuredTileSource(settingsFile, environment), std::nullopt);
+    EXPECT_EQ(configuredTileSource(settings, environment), std::nullopt);
 
-    // A FIFO in the settings file's place is not read (it would block until someone writes to it).
-    const QString fifo = folder.filePath(QStringLiteral("fifo.json"));
-    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    EXPECT_EQ(configuredTileSource(fifo, QProcessEnvironment()), std::nullopt);
+    settings.setValue("tileURLTemplate", SettingValue::fromTexts({"https://a.example/{z}/{x}/{y}.png"}));
+    EXPECT_EQ(configuredTileSource(settings, QProcessEnvironment()), std::nullopt) << "not a text";
 }
 
 TEST(TileSource, AddressesAndCacheNamesComeFromTheNumbers) {

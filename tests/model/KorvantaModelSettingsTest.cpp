@@ -139,14 +139,17 @@ TEST_F(KorvantaModelSettingsTest, TheObserverTakesOverAUseMetricWrittenFromOutsi
 
     settings.setValue(settingKeys::useMetric, SettingValue::fromBool(true)); // the settings window
     EXPECT_FALSE(model.useMetric()) << "the observer must not run inside the store's write";
+    const int writesBefore = settings.writes().size();
     QCoreApplication::processEvents();
     EXPECT_TRUE(model.useMetric());
     EXPECT_EQ(useMetricChanged.count(), 1);
+    EXPECT_EQ(settings.writes().size(), writesBefore) << "taking a change over writes nothing back";
 
     settings.setValue(settingKeys::useMetric, SettingValue()); // removed: back to the locale's choice
     QCoreApplication::processEvents();
     EXPECT_FALSE(model.useMetric());
     EXPECT_EQ(useMetricChanged.count(), 2);
+    EXPECT_TRUE(settings.value(settingKeys::useMetric).isAbsent()) << "the default is not written back";
 }
 
 TEST_F(KorvantaModelSettingsTest, EqualAssignmentsStaySilentButStillRunTheirActions) {

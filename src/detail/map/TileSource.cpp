@@ -1,12 +1,10 @@
 #include "detail/map/TileSource.h"
 
+#include "model/SettingsStore.h"
+
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QHostAddress>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 namespace korvanta {
 namespace {
@@ -31,20 +29,18 @@ bool isAllowedTileTemplate(const QString &urlTemplate) {
     return address.scheme() == u"http" && QHostAddress(address.host()).isLoopback();
 }
 
-std::optional<TileSource> configuredTileSource(const QString &settingsFile,
+std::optional<TileSource> configuredTileSource(const SettingsStore &settings,
                                                const QProcessEnvironment &environment) {
+    const auto storedText = [&](const QString &key) {
+        return settings.value(key).toText().value_or(QString());
+    };
     TileSource source;
     if (const QString fromEnvironment = environment.value(QStringLiteral("KORVANTA_TILE_URL"));
         !fromEnvironment.isEmpty()) {
         source = {fromEnvironment, environment.value(QStringLiteral("KORVANTA_TILE_ATTRIBUTION"))};
     } else {
-        // Only a regular file is opened: a FIFO in its place would block the app.
-        if (!QFileInfo(settingsFile).isFile()) return std::nullopt;
-        QFile file(settingsFile);
-        if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-        const QJsonObject settings = QJsonDocument::fromJson(file.readAll()).object();
-        source = {settings.value(u"tileURLTemplate").toString(),
-                  settings.value(u"tileAttribution").toString()};
+        source = {storedText(QStringLiteral("tileURLTemplate")),
+                  storedText(QStringLiteral("tileAttribution"))};
     }
     if (!isAllowedTileTemplate(source.urlTemplate)) return std::nullopt;
     return source;

@@ -9,6 +9,8 @@
 
 namespace korvanta {
 
+class SettingsStore;
+
 // Where the map's imagery comes from: an address template with {z}, {x} and {y} in it, and the provider's
 // attribution text (may be empty).
 struct TileSource {
@@ -22,10 +24,10 @@ struct TileSource {
 // with a host, a file:// address with an absolute path, or plain HTTP only to a literal loopback address.
 bool isAllowedTileTemplate(const QString &urlTemplate);
 
-// The source the user set up: KORVANTA_TILE_URL (and KORVANTA_TILE_ATTRIBUTION) when set, else
-// "tileURLTemplate" (and "tileAttribution") in the settings file. None when neither names a template or
-// the template is not allowed, so that nothing is fetched.
-std::optional<TileSource> configuredTileSource(const QString &settingsFile,
+// The source the user set up: KORVANTA_TILE_URL (and KORVANTA_TILE_ATTRIBUTION) when set, else the texts
+// "tileURLTemplate" (and "tileAttribution") in the settings. None when neither names a template or the
+// template is not allowed, so that nothing is fetched.
+std::optional<TileSource> configuredTileSource(const SettingsStore &settings,
                                                const QProcessEnvironment &environment);
 
 // The tile's address: the template with the three numbers put in; nothing else of the template changes.
