@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const DerivationFlags flags{.useMetric = input.ConsumeBool(), .useAGL = input.ConsumeBool()};
     const bool withCompanion = input.ConsumeBool();
     const std::optional<ZoomMode> zoomMode =
-        zoomModeOf(input.ConsumeIntegralInRange<int>(0, allZoomModes.size()));
+        zoomModeOf(input.ConsumeIntegralInRange<int>(0, static_cast<int>(allZoomModes.size())));
     const std::string text = input.ConsumeRemainingBytesAsString();
 
     FlySightFile file;
