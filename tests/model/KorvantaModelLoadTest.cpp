@@ -108,6 +108,7 @@ TEST_F(KorvantaModelLoadTest, UnitsChangedWhileAJumpLoadsApplyToIt) {
         bool useMetric;
         bool useAGL;
     };
+    // From imperial units above ground: the units change, the altitude reference, both.
     const Case cases[] = {{true, true}, {false, false}, {true, false}};
     for (const Case &c : cases) {
         model().setUseMetric(false);
