@@ -40,7 +40,8 @@ void setPoints(benchmark::State &state, std::size_t tracks) {
 
 void deriveAll(benchmark::State &state) {
     const auto &tracks = fourTracks();
-    for (auto _ : state) benchmark::DoNotOptimize(deriveJumpData(tracks, true, true));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(deriveJumpData(tracks, {.useMetric = true, .useAGL = true}));
     setPoints(state, trackCount);
 }
 BENCHMARK(deriveAll)->Unit(benchmark::kMillisecond);

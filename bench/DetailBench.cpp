@@ -41,7 +41,7 @@ const LoadedJump &loadedJump() {
                                            FlySightFile{Uuid::random(), "track", synthetic.samples}));
         }
         LoadedJump loaded{buildJumpTracks(std::move(raw)), {}, {}};
-        loaded.derived = deriveJumpData(loaded.tracks, true, true);
+        loaded.derived = deriveJumpData(loaded.tracks, {.useMetric = true, .useAGL = true});
         loaded.visible = updateVisibleData(loaded.tracks, {}, {}, loaded.derived);
         return loaded;
     }();

@@ -138,11 +138,14 @@ void loadJump(benchmark::State &state) {
     LocalFolderAccess access;
     useThreads(state);
     keepFreedMemoryForReuse(); // as the app sets it up at start-up
-    const JumpLoadOutcome outcome = loadJumpTracks(entries, jumpers, true, false, access);
+    const JumpLoadOutcome outcome =
+        loadJumpTracks(entries, jumpers, {.useMetric = true, .useAGL = false}, access);
     const auto *jump = std::get_if<LoadedJump>(&outcome);
     if (!jump || jump->tracks.size() != loadTrackCount) state.SkipWithError("the jump did not load");
 
-    for (auto _ : state) benchmark::DoNotOptimize(loadJumpTracks(entries, jumpers, true, false, access));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            loadJumpTracks(entries, jumpers, {.useMetric = true, .useAGL = false}, access));
     state.counters["samples"] = static_cast<double>(loadTrackCount * loadTrackSamples);
 }
 BENCHMARK(loadJump)

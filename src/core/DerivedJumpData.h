@@ -11,6 +11,14 @@
 
 namespace korvanta {
 
+// What the derived data depend on besides the tracks: the unit system and the altitude reference.
+struct DerivationFlags {
+    bool useMetric;
+    bool useAGL;
+
+    friend bool operator==(const DerivationFlags &, const DerivationFlags &) = default;
+};
+
 // Everything derived from the loaded tracks for the whole jump, whatever the zoom or the hidden tracks.
 struct DerivedJumpData {
     std::vector<ChartSeriesMap> chartData; // one per track, in track order
@@ -19,6 +27,6 @@ struct DerivedJumpData {
 };
 
 // The first track is the primary jumper's; every later one is a companion.
-DerivedJumpData deriveJumpData(std::span<const JumpTrack> tracks, bool useMetric, bool useAGL);
+DerivedJumpData deriveJumpData(std::span<const JumpTrack> tracks, DerivationFlags flags);
 
 } // namespace korvanta

@@ -67,7 +67,7 @@ std::optional<std::string> lastError(const std::vector<EntryLoad> &loads) {
 } // namespace
 
 JumpLoadOutcome loadJumpTracks(const std::vector<JumpFileEntry> &entries, const std::vector<Jumper> &jumpers,
-                               bool useMetric, bool useAGL, FolderAccess &access) {
+                               DerivationFlags flags, FolderAccess &access) {
     std::vector<EntryLoad> loads;
     for (const JumpFileEntry &entry : entries) loads.push_back({.entry = &entry, .track = {}, .error = {}});
     QtConcurrent::blockingMap(loads, [&](EntryLoad &load) { loadEntry(load, jumpers, access); });
@@ -85,8 +85,8 @@ JumpLoadOutcome loadJumpTracks(const std::vector<JumpFileEntry> &entries, const 
         if (load.track) rawTracks.push_back(std::move(*load.track));
     std::vector<JumpTrack> tracks = buildJumpTracks(std::move(rawTracks));
     if (tracks.empty()) return JumpLoadFailure{lastError(loads)};
-    DerivedJumpData derived = deriveJumpData(tracks, useMetric, useAGL);
-    return LoadedJump{std::move(tracks), std::move(derived)};
+    DerivedJumpData derived = deriveJumpData(tracks, flags);
+    return LoadedJump{.tracks = std::move(tracks), .derived = std::move(derived), .derivedWith = flags};
 }
 
 } // namespace korvanta

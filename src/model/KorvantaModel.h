@@ -39,6 +39,7 @@ namespace korvanta {
 class Executor;
 class FolderAccess;
 struct ChartDataComparison;
+struct LoadedJump;
 class SettingsStore;
 
 using JumperAccessMap = std::map<Uuid, std::string>; // jumper id -> the folder whose access was started
@@ -342,6 +343,7 @@ private:
     // Start-up and settings.
     void readStoredSettings();
     bool storedUseMetric() const;
+    DerivationFlags derivationFlags() const { return {.useMetric = useMetric_, .useAGL = useAGL_}; }
     void userDefaultsDidChange();
     void writeEnabledSeries();
     void writeEnabledDistanceSeries();
@@ -367,8 +369,8 @@ private:
     // Background results, applied only while their revision is the latest.
     void finishEmptyScan(std::int64_t revision);
     void applyScannedGroups(std::int64_t revision, std::vector<JumpGroup> groups);
-    void applyLoadedTracks(std::int64_t revision, std::vector<JumpTrack> tracks, DerivedJumpData derived,
-                           std::optional<ZoomMode> zoomMode, const ChartDataComparison &comparison);
+    void applyLoadedTracks(std::int64_t revision, LoadedJump jump, std::optional<ZoomMode> zoomMode,
+                           const ChartDataComparison &comparison);
     void applyLoadFailure(std::int64_t revision, std::optional<std::string> message);
     void clearTrackData();
     void selectGroup(const JumpGroup &group);

@@ -22,8 +22,7 @@ void KorvantaModel::loadGroup(const JumpGroup &group) {
     std::vector<JumpFileEntry> entries{group.primaryEntry};
     entries.insert(entries.end(), group.companionEntries.begin(), group.companionEntries.end());
     std::vector<Jumper> jumpers = jumpers_;
-    const bool useMetric = useMetric_;
-    const bool useAGL = useAGL_;
+    const DerivationFlags flags = derivationFlags();
     const std::optional<ZoomMode> zoomMode = activeZoomMode_;
     // The points are shared, not copied. Comparing the new chart data with them happens off the main thread.
     ChartDataComparison comparison{.comparedWith = derived_.chartData, .isEqual = false};
@@ -32,9 +31,9 @@ void KorvantaModel::loadGroup(const JumpGroup &group) {
     // The tracks of the previous jump stay until the result arrives.
     executor_.runInBackground([model = QPointer<KorvantaModel>(this), executor = &executor_,
                                access = &folderAccess_, entries = std::move(entries),
-                               jumpers = std::move(jumpers), useMetric, useAGL, zoomMode,
+                               jumpers = std::move(jumpers), flags, zoomMode,
                                comparison = std::move(comparison), revision]() mutable {
-        JumpLoadOutcome outcome = loadJumpTracks(entries, jumpers, useMetric, useAGL, *access);
+        JumpLoadOutcome outcome = loadJumpTracks(entries, jumpers, flags, *access);
         if (auto *failure = std::get_if<JumpLoadFailure>(&outcome)) {
             executor->postToMain([model, revision, message = std::move(failure->message)] {
                 if (model) model->applyLoadFailure(revision, message);
@@ -45,9 +44,7 @@ void KorvantaModel::loadGroup(const JumpGroup &group) {
         comparison.isEqual = equalChartData(jump.derived.chartData, comparison.comparedWith);
         executor->postToMain([model, revision, zoomMode, jump = std::move(jump),
                               comparison = std::move(comparison)]() mutable {
-            if (model)
-                model->applyLoadedTracks(revision, std::move(jump.tracks), std::move(jump.derived), zoomMode,
-                                         comparison);
+            if (model) model->applyLoadedTracks(revision, std::move(jump), zoomMode, comparison);
         });
     });
 }
@@ -56,19 +53,24 @@ void KorvantaModel::loadGroup(const QString &groupID) {
     if (const JumpGroup *group = findGroup(groupID)) loadGroup(JumpGroup(*group));
 }
 
-void KorvantaModel::applyLoadedTracks(std::int64_t revision, std::vector<JumpTrack> tracks,
-                                      DerivedJumpData derived, std::optional<ZoomMode> zoomMode,
+void KorvantaModel::applyLoadedTracks(std::int64_t revision, LoadedJump jump,
+                                      std::optional<ZoomMode> zoomMode,
                                       const ChartDataComparison &comparison) {
     if (revision != loadRevision_) return;
-    setTracks(std::move(tracks));
-    // The comparison made off the main thread holds while the model still holds the points it compared with.
-    if (sharesChartPoints(comparison.comparedWith, derived_.chartData))
-        assignCompared(derived_.chartData, std::move(derived.chartData), !comparison.isEqual,
+    // The units or the altitude reference changed while the jump loaded: it is shown in the ones now in
+    // force.
+    const bool isDerivedAnew = jump.derivedWith != derivationFlags();
+    if (isDerivedAnew) jump.derived = deriveJumpData(jump.tracks, derivationFlags());
+    setTracks(std::move(jump.tracks));
+    // The comparison made off the main thread holds for the data it compared while the model still holds
+    // the points it compared them with.
+    if (!isDerivedAnew && sharesChartPoints(comparison.comparedWith, derived_.chartData))
+        assignCompared(derived_.chartData, std::move(jump.derived.chartData), !comparison.isEqual,
                        &KorvantaModel::chartDataChanged);
     else
-        setChartData(std::move(derived.chartData));
-    setDistanceData(std::move(derived.distanceData));
-    setHorizontalDistanceData(std::move(derived.horizontalDistanceData));
+        setChartData(std::move(jump.derived.chartData));
+    setDistanceData(std::move(jump.derived.distanceData));
+    setHorizontalDistanceData(std::move(jump.derived.horizontalDistanceData));
     setErrorMessage(std::nullopt);
     setHoveredSeconds(std::nullopt);
     setHiddenTrackIDs({});

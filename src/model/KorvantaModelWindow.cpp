@@ -8,7 +8,7 @@
 namespace korvanta {
 
 void KorvantaModel::recomputeDerivedData() {
-    DerivedJumpData derived = deriveJumpData(tracks_, useMetric_, useAGL_);
+    DerivedJumpData derived = deriveJumpData(tracks_, derivationFlags());
     setChartData(std::move(derived.chartData));
     setHorizontalDistanceData(std::move(derived.horizontalDistanceData));
     // Rebuilt in place, one companion at a time, each change notified.

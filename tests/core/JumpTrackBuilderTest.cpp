@@ -64,7 +64,7 @@ TEST(DeriveJumpData, EveryTrackIsChartedAndEveryCompanionMeasured) {
     raw.push_back(rawTrackStartingAt("Empty", start, 0));
     const std::vector<JumpTrack> tracks = buildJumpTracks(std::move(raw));
 
-    const DerivedJumpData derived = deriveJumpData(tracks, true, true);
+    const DerivedJumpData derived = deriveJumpData(tracks, {.useMetric = true, .useAGL = true});
     ASSERT_EQ(derived.chartData.size(), 4u);
     EXPECT_EQ(derived.chartData[1][DataSeries::diveAngle].size(), 8u);
     ASSERT_EQ(derived.horizontalDistanceData.size(), 4u);
@@ -86,10 +86,11 @@ TEST(DeriveJumpData, EveryTrackIsChartedAndEveryCompanionMeasured) {
             EXPECT_EQ(derived.distanceData[k - 1].data[series], alone.data[series]) << k;
     }
 
-    const DerivedJumpData alone = deriveJumpData(std::span(tracks).first(1), false, false);
+    const DerivedJumpData alone =
+        deriveJumpData(std::span(tracks).first(1), {.useMetric = false, .useAGL = false});
     EXPECT_EQ(alone.chartData.size(), 1u);
     EXPECT_TRUE(alone.distanceData.empty());
-    EXPECT_TRUE(deriveJumpData({}, true, true).chartData.empty());
+    EXPECT_TRUE(deriveJumpData({}, {.useMetric = true, .useAGL = true}).chartData.empty());
 }
 
 } // namespace

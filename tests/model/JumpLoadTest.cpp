@@ -47,7 +47,7 @@ protected:
     }
 
     JumpLoadOutcome load(const std::vector<JumpFileEntry> &entries) {
-        return loadJumpTracks(entries, {me, friendB, friendC}, true, false, access);
+        return loadJumpTracks(entries, {me, friendB, friendC}, {.useMetric = true, .useAGL = false}, access);
     }
 
 private:

@@ -1,4 +1,5 @@
 #include "ModelFixture.h"
+#include "core/DerivedJumpData.h"
 #include "core/Zoom.h"
 #include "model/QmlForms.h"
 
@@ -98,6 +99,45 @@ TEST_F(KorvantaModelLoadTest, TheZoomInForceWhenAJumpIsPickedIsReappliedToIt) {
     executor.runAll();
     EXPECT_EQ(model().activeZoomMode(), ZoomMode::freefall);
     EXPECT_FALSE(model().zoomRange()) << "picked with no named zoom: the whole jump";
+}
+
+// The load derives in the units of the request; a result that lands after the units changed is published
+// in the units now in force, as a jump already shown would be.
+TEST_F(KorvantaModelLoadTest, UnitsChangedWhileAJumpLoadsApplyToIt) {
+    struct Case {
+        bool useMetric;
+        bool useAGL;
+    };
+    // From imperial units above ground: the units change, the altitude reference, both.
+    const Case cases[] = {{true, true}, {false, false}, {true, false}};
+    for (const Case &c : cases) {
+        model().setUseMetric(false);
+        model().setUseAGL(true);
+        select("first");
+        executor.runAll();
+
+        select("third");
+        model().setUseMetric(c.useMetric);
+        model().setUseAGL(c.useAGL);
+        executor.runAll();
+        ASSERT_EQ(model().tracks().size(), 2u);
+        const DerivedJumpData expected =
+            deriveJumpData(model().tracks(), {.useMetric = c.useMetric, .useAGL = c.useAGL});
+        const std::string units =
+            std::string(c.useMetric ? "metric" : "imperial") + (c.useAGL ? ", AGL" : ", MSL");
+        EXPECT_EQ(model().chartData(), expected.chartData) << units;
+        for (const JumpTrack &track : model().tracks()) {
+            const HorizontalDistanceSeriesData &shown = model().horizontalDistanceData().at(track.id());
+            const HorizontalDistanceSeriesData &wanted = expected.horizontalDistanceData.at(track.id());
+            EXPECT_EQ(shown.traveled, wanted.traveled) << units;
+            EXPECT_EQ(shown.fromExit, wanted.fromExit) << units;
+        }
+        ASSERT_EQ(model().distanceData().size(), 1u);
+        EXPECT_EQ(model().distanceData()[0].data, expected.distanceData[0].data) << units;
+        const ChartPoints &visible = model().visibleChartTracks().at(0).seriesData[DataSeries::elevation];
+        ASSERT_FALSE(visible.empty());
+        EXPECT_EQ(visible.front(), expected.chartData[0][DataSeries::elevation][visible.front().id]) << units;
+    }
 }
 
 TEST_F(KorvantaModelLoadTest, OfTwoLoadsOnlyTheLaterRequestIsPublished) {

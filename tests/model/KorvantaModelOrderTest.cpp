@@ -94,7 +94,8 @@ TEST_F(KorvantaModelOrderTest, AChartComparisonMadeWhileLoadingCountsOnlyForTheP
     loadAndWait("newer");
     select("newer"); // heights above ground, equal to those held now
     model().setUseAGL(false);
-    EXPECT_TRUE(logOfResult().contains("chartData")) << "they replace the heights above sea level";
+    EXPECT_FALSE(logOfResult().contains("chartData"))
+        << "derived anew above sea level, they equal the points held now";
 
     select("newer");          // heights above sea level, unlike those held now
     model().setUseAGL(false); // the held points are derived anew, above sea level
