@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 
 namespace korvanta {
@@ -41,6 +42,11 @@ void ScriptedRun::start() {
     // asked for when it leaves; a corner of the screen is outside the window, which is smaller.
     if (!options_.screenshot.isEmpty() && window_.screen())
         QCursor::setPos(window_.screen(), window_.screen()->geometry().bottomRight());
+    // Timed where the frame is swapped: a queued call would wait for the main thread, which may be the
+    // one holding frames up.
+    if (options_.printTimings)
+        connect(&window_, &QQuickWindow::frameSwapped, this, &ScriptedRun::noteFrameTime,
+                Qt::DirectConnection);
     connect(&window_, &QQuickWindow::frameSwapped, this, &ScriptedRun::firstFrameShown);
     connect(&model_, &KorvantaModel::isLoadingChanged, this, &ScriptedRun::loadingChanged);
     QTimer::singleShot(giveUpAfterMilliseconds, this, [] {
@@ -48,6 +54,8 @@ void ScriptedRun::start() {
         QCoreApplication::exit(2);
     });
 
+    // The first gap runs from here, where the scan starts, to the first frame.
+    lastFrameMs_ = sinceStart_.elapsed();
     if (options_.overviewMode) model_.setOverviewMode(*options_.overviewMode);
     if (!options_.mainFolder.isEmpty()) model_.openFolder(options_.mainFolder);
     for (const QString &companion : options_.companions) model_.addCompanionFolder(companion);
@@ -57,17 +65,34 @@ void ScriptedRun::firstFrameShown() {
     if (hasShownFrame_) return;
     hasShownFrame_ = true;
     if (options_.printTimings)
-        std::fprintf(stderr, "first frame: %lld ms\n", static_cast<long long>(sinceStart_.elapsed()));
+        std::fprintf(stderr, "first frame: %lld ms, seen by the main thread at %lld ms\n",
+                     static_cast<long long>(firstFrameMs_.load()),
+                     static_cast<long long>(sinceStart_.elapsed()));
     if (!model_.isLoading()) loadingChanged();
+}
+
+void ScriptedRun::noteFrameTime() {
+    if (hasReportedList_) return;
+    const qint64 now = sinceStart_.elapsed();
+    if (firstFrameMs_ < 0) firstFrameMs_ = now;
+    const qint64 last = lastFrameMs_.exchange(now);
+    if (now - last > longestFrameGapMs_) longestFrameGapMs_ = now - last;
+    ++framesBeforeList_;
 }
 
 void ScriptedRun::loadingChanged() {
     if (model_.isLoading() || !hasShownFrame_) return;
     if (!hasReportedList_) {
         hasReportedList_ = true;
-        if (options_.printTimings)
+        if (options_.printTimings) {
             std::fprintf(stderr, "jump list: %lld ms, %zu jumps\n",
                          static_cast<long long>(sinceStart_.elapsed()), model_.jumpGroups().size());
+            // Up to the list's arrival too, when frames stopped before it.
+            const qint64 longestGap =
+                std::max(longestFrameGapMs_.load(), sinceStart_.elapsed() - lastFrameMs_);
+            std::fprintf(stderr, "frames before the list: %d, longest gap between frames: %lld ms\n",
+                         framesBeforeList_.load(), static_cast<long long>(longestGap));
+        }
     }
     if (options_.select && !hasSelected_) {
         hasSelected_ = true;
