@@ -8,7 +8,6 @@
 #include <QCursor>
 #include <QScreen>
 #include <QTimer>
-#include <algorithm>
 #include <cstdio>
 
 namespace korvanta {
@@ -54,8 +53,6 @@ void ScriptedRun::start() {
         QCoreApplication::exit(2);
     });
 
-    // The first gap runs from here, where the scan starts, to the first frame.
-    lastFrameMs_ = sinceStart_.elapsed();
     if (options_.overviewMode) model_.setOverviewMode(*options_.overviewMode);
     if (!options_.mainFolder.isEmpty()) model_.openFolder(options_.mainFolder);
     for (const QString &companion : options_.companions) model_.addCompanionFolder(companion);
@@ -76,7 +73,10 @@ void ScriptedRun::noteFrameTime() {
     const qint64 now = sinceStart_.elapsed();
     if (firstFrameMs_ < 0) firstFrameMs_ = now;
     const qint64 last = lastFrameMs_.exchange(now);
-    if (now - last > longestFrameGapMs_) longestFrameGapMs_ = now - last;
+    if (last >= 0 && now - last > longestFrameGapMs_) {
+        longestFrameGapMs_ = now - last;
+        longestFrameGapEndMs_ = now;
+    }
     ++framesBeforeList_;
 }
 
@@ -87,11 +87,11 @@ void ScriptedRun::loadingChanged() {
         if (options_.printTimings) {
             std::fprintf(stderr, "jump list: %lld ms, %zu jumps\n",
                          static_cast<long long>(sinceStart_.elapsed()), model_.jumpGroups().size());
-            // Up to the list's arrival too, when frames stopped before it.
-            const qint64 longestGap =
-                std::max(longestFrameGapMs_.load(), sinceStart_.elapsed() - lastFrameMs_);
-            std::fprintf(stderr, "frames before the list: %d, longest gap between frames: %lld ms\n",
-                         framesBeforeList_.load(), static_cast<long long>(longestGap));
+            std::fprintf(
+                stderr,
+                "frames before the list: %d, the longest gap between them: %lld ms, ending at %lld ms\n",
+                framesBeforeList_.load(), static_cast<long long>(longestFrameGapMs_.load()),
+                static_cast<long long>(longestFrameGapEndMs_.load()));
         }
     }
     if (options_.select && !hasSelected_) {

@@ -42,8 +42,9 @@ private:
     QElapsedTimer sinceStart_;
     // Written on the render thread at each frame until the jump list is reported.
     std::atomic<qint64> firstFrameMs_ = -1;
-    std::atomic<qint64> lastFrameMs_ = 0;
+    std::atomic<qint64> lastFrameMs_ = -1;
     std::atomic<qint64> longestFrameGapMs_ = 0;
+    std::atomic<qint64> longestFrameGapEndMs_ = 0;
     std::atomic<int> framesBeforeList_ = 0;
     bool hasShownFrame_ = false;
     std::atomic<bool> hasReportedList_ = false;

@@ -8,8 +8,10 @@
 
 namespace korvanta {
 
+// Half of the cores that the main and render threads leave: with more, a scan of a large folder delays the
+// window's first frame on a busy machine; with fewer, it takes longer and paints no better.
 int backgroundThreadCount(int cores) {
-    return std::max(1, cores / 2);
+    return std::max(1, (cores - 2) / 2);
 }
 
 ThreadPoolExecutor::ThreadPoolExecutor(int threadCount) {
