@@ -11,10 +11,10 @@
 #include "model/KorvantaModel.h"
 #include "model/LocalFolderAccess.h"
 #include "model/SettingsStore.h"
+#include "model/ThreadPoolExecutor.h"
 #include "model/TrackFileSearch.h"
 
 #include <QThread>
-#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -99,22 +99,18 @@ std::int64_t bytesOfFiles(const std::vector<Jumper> &jumpers) {
     return bytes;
 }
 
-void useThreads(benchmark::State &state) {
-    QThreadPool::globalInstance()->setMaxThreadCount(static_cast<int>(state.range(0)));
-}
-
 void rebuildJumpList(benchmark::State &state) {
     const std::vector<Jumper> jumpers = {jumperOf(generatedFolder() / "main"),
                                          jumperOf(generatedFolder() / "companion")};
-    useThreads(state);
+    ThreadPoolExecutor executor(static_cast<int>(state.range(0)));
     // The first rebuild reads the files into the page cache and shows the matching worked.
-    const std::vector<JumpGroup> groups = buildJumpGroups(jumpers);
+    const std::vector<JumpGroup> groups = buildJumpGroups(jumpers, executor);
     const auto joined =
         std::ranges::count_if(groups, [](const JumpGroup &g) { return !g.companionEntries.empty(); });
     if (groups.size() != mainFileCount || joined != companionFileCount)
         state.SkipWithError("wrong jump list");
 
-    for (auto _ : state) benchmark::DoNotOptimize(buildJumpGroups(jumpers));
+    for (auto _ : state) benchmark::DoNotOptimize(buildJumpGroups(jumpers, executor));
     const std::int64_t bytes = bytesOfFiles(jumpers);
     state.SetBytesProcessed(state.iterations() * bytes);
     state.counters["files"] = mainFileCount + companionFileCount;
@@ -123,7 +119,7 @@ void rebuildJumpList(benchmark::State &state) {
 BENCHMARK(rebuildJumpList)
     ->ArgName("threads")
     ->Arg(1)
-    ->Arg(8)
+    ->Arg(backgroundThreadCount(QThread::idealThreadCount()))
     ->Arg(QThread::idealThreadCount())
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
@@ -136,37 +132,41 @@ void loadJump(benchmark::State &state) {
         entries.push_back(JumpFileEntry::make(file, jumpers.back().id));
     }
     LocalFolderAccess access;
-    useThreads(state);
+    ThreadPoolExecutor executor(static_cast<int>(state.range(0)));
     keepFreedMemoryForReuse(); // as the app sets it up at start-up
     const JumpLoadOutcome outcome =
-        loadJumpTracks(entries, jumpers, {.useMetric = true, .useAGL = false}, access);
+        loadJumpTracks(entries, jumpers, {.useMetric = true, .useAGL = false}, access, executor);
     const auto *jump = std::get_if<LoadedJump>(&outcome);
     if (!jump || jump->tracks.size() != loadTrackCount) state.SkipWithError("the jump did not load");
 
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            loadJumpTracks(entries, jumpers, {.useMetric = true, .useAGL = false}, access));
+            loadJumpTracks(entries, jumpers, {.useMetric = true, .useAGL = false}, access, executor));
     state.counters["samples"] = static_cast<double>(loadTrackCount * loadTrackSamples);
 }
 BENCHMARK(loadJump)
     ->ArgName("threads")
     ->Arg(1)
-    ->Arg(QThread::idealThreadCount())
+    ->Arg(backgroundThreadCount(QThread::idealThreadCount()))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// The model's road of a load without an event loop: background work runs inside the request, and its result
-// is held until `publish` runs it, as the main thread would next.
+// The model's road of a load without an event loop: background work runs inside the request, its parallel
+// work on the app's pool, and its result is held until `publish` runs it, as the main thread would next.
 class InlineExecutor : public Executor {
 public:
     void runInBackground(std::function<void()> task) override { task(); }
     void postToMain(std::function<void()> task) override { main_.push_back(std::move(task)); }
+    void runInParallel(std::size_t count, const std::function<void(std::size_t)> &work) override {
+        pool_.runInParallel(count, work);
+    }
     void publish() {
         for (auto tasks = std::exchange(main_, {}); auto &task : tasks) task();
     }
 
 private:
     std::vector<std::function<void()>> main_;
+    ThreadPoolExecutor pool_;
 };
 
 class BenchSettings : public SettingsStore {
@@ -207,7 +207,6 @@ struct LoadedModel {
 // equal, which takes a comparison of every point) or each time another one (1).
 void loadJumpIntoModel(benchmark::State &state) {
     LoadedModel loaded;
-    QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount());
     const bool isAnotherJump = state.range(0) != 0;
     std::size_t next = 0;
     std::chrono::nanoseconds publishing{0};
@@ -248,9 +247,9 @@ void compareChartData(benchmark::State &state) {
     };
     const std::vector<ChartSeriesMap> a = jump();
     const std::vector<ChartSeriesMap> b = jump();
-    QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount());
+    ThreadPoolExecutor executor;
     const bool isParallel = state.range(0) != 0;
-    for (auto _ : state) benchmark::DoNotOptimize(isParallel ? equalChartData(a, b) : a == b);
+    for (auto _ : state) benchmark::DoNotOptimize(isParallel ? equalChartData(a, b, executor) : a == b);
 }
 BENCHMARK(compareChartData)
     ->ArgName("parallel")

@@ -3,6 +3,7 @@
 // korvanta-inspect --groups MAIN_DIR [COMPANION_DIR...]: the jump list the app builds from those folders,
 // one JSON object per jump.
 #include "model/JumpListBuild.h"
+#include "model/ThreadPoolExecutor.h"
 #include "model/TrackText.h"
 #include "track/FlySightReader.h"
 #include "track/JumpFileEntry.h"
@@ -171,7 +172,8 @@ std::vector<Jumper> jumpersOf(const std::vector<std::string> &folders) {
 }
 
 void printGroups(const std::vector<std::string> &folders) {
-    for (const JumpGroup &group : buildJumpGroups(jumpersOf(folders))) {
+    ThreadPoolExecutor executor;
+    for (const JumpGroup &group : buildJumpGroups(jumpersOf(folders), executor)) {
         std::vector<std::string> companions;
         for (const JumpFileEntry &entry : group.companionEntries) companions.push_back(jsonString(entry.url));
         std::cout << jsonObject({{"primary", jsonString(group.primaryEntry.url)},

@@ -34,6 +34,11 @@ void ScriptedRun::start() {
     // asked for when it leaves; a corner of the screen is outside the window, which is smaller.
     if (!options_.screenshot.isEmpty() && window_.screen())
         QCursor::setPos(window_.screen(), window_.screen()->geometry().bottomRight());
+    // Timed where the frame is swapped: a queued call would wait for the main thread, which may be the
+    // one holding frames up.
+    if (options_.printTimings)
+        connect(&window_, &QQuickWindow::frameSwapped, this, &ScriptedRun::noteFrameTime,
+                Qt::DirectConnection);
     connect(&window_, &QQuickWindow::frameSwapped, this, &ScriptedRun::firstFrameShown);
     connect(&model_, &KorvantaModel::isLoadingChanged, this, &ScriptedRun::loadingChanged);
     // Only a run that quits by itself gives up: a user's app stays however long a folder takes.
@@ -52,17 +57,37 @@ void ScriptedRun::firstFrameShown() {
     if (hasShownFrame_) return;
     hasShownFrame_ = true;
     if (options_.printTimings)
-        std::fprintf(stderr, "first frame: %lld ms\n", static_cast<long long>(sinceStart_.elapsed()));
+        std::fprintf(stderr, "first frame: %lld ms, seen by the main thread at %lld ms\n",
+                     static_cast<long long>(firstFrameMs_.load()),
+                     static_cast<long long>(sinceStart_.elapsed()));
     if (!model_.isLoading()) loadingChanged();
+}
+
+void ScriptedRun::noteFrameTime() {
+    if (hasReportedList_) return;
+    const qint64 now = sinceStart_.elapsed();
+    if (firstFrameMs_ < 0) firstFrameMs_ = now;
+    const qint64 last = lastFrameMs_.exchange(now);
+    if (last >= 0 && now - last > longestFrameGapMs_) {
+        longestFrameGapMs_ = now - last;
+        longestFrameGapEndMs_ = now;
+    }
+    ++framesBeforeList_;
 }
 
 void ScriptedRun::loadingChanged() {
     if (model_.isLoading() || !hasShownFrame_) return;
     if (!hasReportedList_) {
         hasReportedList_ = true;
-        if (options_.printTimings)
+        if (options_.printTimings) {
             std::fprintf(stderr, "jump list: %lld ms, %zu jumps\n",
                          static_cast<long long>(sinceStart_.elapsed()), model_.jumpGroups().size());
+            std::fprintf(
+                stderr,
+                "frames before the list: %d, the longest gap between them: %lld ms, ending at %lld ms\n",
+                framesBeforeList_.load(), static_cast<long long>(longestFrameGapMs_.load()),
+                static_cast<long long>(longestFrameGapEndMs_.load()));
+        }
     }
     if (options_.select && !hasSelected_) {
         hasSelected_ = true;

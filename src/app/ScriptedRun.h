@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
+#include <atomic>
 
 namespace korvanta {
 
@@ -27,6 +28,7 @@ public:
 
 private:
     void firstFrameShown();
+    void noteFrameTime();
     void loadingChanged();
     void finish();
     void showJumpAsAsked();
@@ -36,8 +38,14 @@ private:
     KorvantaModel &model_;
     QQuickWindow &window_;
     QElapsedTimer sinceStart_;
+    // Written on the render thread at each frame until the jump list is reported.
+    std::atomic<qint64> firstFrameMs_ = -1;
+    std::atomic<qint64> lastFrameMs_ = -1;
+    std::atomic<qint64> longestFrameGapMs_ = 0;
+    std::atomic<qint64> longestFrameGapEndMs_ = 0;
+    std::atomic<int> framesBeforeList_ = 0;
     bool hasShownFrame_ = false;
-    bool hasReportedList_ = false;
+    std::atomic<bool> hasReportedList_ = false;
     bool hasSelected_ = false;
     bool isFinishing_ = false;
 };

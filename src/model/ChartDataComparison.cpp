@@ -1,6 +1,5 @@
 #include "model/ChartDataComparison.h"
 
-#include <QtConcurrent/QtConcurrentMap>
 #include <atomic>
 #include <utility>
 
@@ -14,7 +13,8 @@ bool viewSamePoints(const ChartPoints &a, const ChartPoints &b) {
 
 } // namespace
 
-bool equalChartData(std::span<const ChartSeriesMap> a, std::span<const ChartSeriesMap> b) {
+bool equalChartData(std::span<const ChartSeriesMap> a, std::span<const ChartSeriesMap> b,
+                    Executor &executor) {
     if (a.size() != b.size()) return false;
     std::vector<std::pair<const ChartPoints *, const ChartPoints *>> pairs;
     for (std::size_t track = 0; track < a.size(); ++track) {
@@ -24,8 +24,9 @@ bool equalChartData(std::span<const ChartSeriesMap> a, std::span<const ChartSeri
         }
     }
     std::atomic<bool> isEqual = true;
-    QtConcurrent::blockingMap(pairs, [&isEqual](const auto &pair) {
-        if (isEqual.load(std::memory_order_relaxed) && !(*pair.first == *pair.second))
+    executor.runInParallel(pairs.size(), [&pairs, &isEqual](std::size_t index) {
+        const auto &[first, second] = pairs[index];
+        if (isEqual.load(std::memory_order_relaxed) && !(*first == *second))
             isEqual.store(false, std::memory_order_relaxed);
     });
     return isEqual;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ChartSeriesData.h"
+#include "model/Executor.h"
 
 #include <span>
 #include <vector>
@@ -15,8 +16,8 @@ struct ChartDataComparison {
 };
 
 // Whether every point of `a` equals the one at its place in `b`, as `==` says; the series are compared in
-// parallel, since comparing long series is bound by memory.
-bool equalChartData(std::span<const ChartSeriesMap> a, std::span<const ChartSeriesMap> b);
+// parallel on `executor`, since comparing long series is bound by memory.
+bool equalChartData(std::span<const ChartSeriesMap> a, std::span<const ChartSeriesMap> b, Executor &executor);
 
 // Whether `a` and `b` view the very same stored points, list by list: then any comparison with one of
 // them gives the same answer as with the other, without looking at a point.

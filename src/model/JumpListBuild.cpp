@@ -5,7 +5,6 @@
 #include <QCollator>
 #include <QLocale>
 #include <QString>
-#include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -18,7 +17,7 @@ namespace {
 // The track files of every folder, each list in scan order. All files are quick-scanned in one parallel
 // pass, so that small folders share the workers too; each task writes only its own entry, which keeps
 // the order of a scan one file after the other.
-std::vector<std::vector<JumpFileEntry>> scanFolders(std::span<const Jumper> jumpers) {
+std::vector<std::vector<JumpFileEntry>> scanFolders(std::span<const Jumper> jumpers, Executor &executor) {
     std::vector<JumpFileEntry> entries;
     std::vector<std::size_t> folderEnds;
     for (const Jumper &jumper : jumpers) {
@@ -30,8 +29,10 @@ std::vector<std::vector<JumpFileEntry>> scanFolders(std::span<const Jumper> jump
         }
         folderEnds.push_back(entries.size());
     }
-    QtConcurrent::blockingMap(
-        entries, [](JumpFileEntry &entry) { entry = JumpFileEntry::make(entry.url, entry.jumperID); });
+    executor.runInParallel(entries.size(), [&entries](std::size_t index) {
+        JumpFileEntry &entry = entries[index];
+        entry = JumpFileEntry::make(entry.url, entry.jumperID);
+    });
 
     std::vector<std::vector<JumpFileEntry>> folders;
     auto start = entries.begin();
@@ -66,8 +67,8 @@ bool isNameAfter(const JumpFileEntry &a, const JumpFileEntry &b, const QCollator
 
 } // namespace
 
-std::vector<JumpFileEntry> scanTrackFiles(const Jumper &jumper) {
-    return std::move(scanFolders({&jumper, 1}).front());
+std::vector<JumpFileEntry> scanTrackFiles(const Jumper &jumper, Executor &executor) {
+    return std::move(scanFolders({&jumper, 1}, executor).front());
 }
 
 bool fileEntryOrder(const JumpFileEntry &a, const JumpFileEntry &b) {
@@ -100,9 +101,9 @@ std::optional<JumpFileEntry> nearestCompanionEntry(const JumpFileEntry &primary,
     return *nearest;
 }
 
-std::vector<JumpGroup> buildJumpGroups(const std::vector<Jumper> &jumpers) {
+std::vector<JumpGroup> buildJumpGroups(const std::vector<Jumper> &jumpers, Executor &executor) {
     if (jumpers.empty()) return {};
-    std::vector<std::vector<JumpFileEntry>> folders = scanFolders(jumpers);
+    std::vector<std::vector<JumpFileEntry>> folders = scanFolders(jumpers, executor);
     std::vector<JumpFileEntry> &primaryEntries = folders.front();
     sortFileEntries(primaryEntries);
 

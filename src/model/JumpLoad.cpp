@@ -5,7 +5,6 @@
 #include "track/FlySightReader.h"
 
 #include <QString>
-#include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
 
 namespace korvanta {
@@ -67,10 +66,11 @@ std::optional<std::string> lastError(const std::vector<EntryLoad> &loads) {
 } // namespace
 
 JumpLoadOutcome loadJumpTracks(const std::vector<JumpFileEntry> &entries, const std::vector<Jumper> &jumpers,
-                               DerivationFlags flags, FolderAccess &access) {
+                               DerivationFlags flags, FolderAccess &access, Executor &executor) {
     std::vector<EntryLoad> loads;
     for (const JumpFileEntry &entry : entries) loads.push_back({.entry = &entry, .track = {}, .error = {}});
-    QtConcurrent::blockingMap(loads, [&](EntryLoad &load) { loadEntry(load, jumpers, access); });
+    executor.runInParallel(loads.size(),
+                           [&](std::size_t index) { loadEntry(loads[index], jumpers, access); });
 
     if (loads.empty()) return JumpLoadFailure{};
     const EntryLoad &user = loads.front();

@@ -3,6 +3,7 @@
 #include "core/DerivedJumpData.h"
 #include "core/JumpTrack.h"
 #include "core/Jumper.h"
+#include "model/Executor.h"
 #include "model/FolderAccess.h"
 #include "track/JumpFileEntry.h"
 
@@ -32,8 +33,8 @@ using JumpLoadOutcome = std::variant<LoadedJump, JumpLoadFailure>;
 // when they fail), and derives the jump's data with the given flags. Access is held on each file while it
 // is read. The load fails when the user's file does not load: a companion is never shown as the user.
 // The failure's text is the user's file's own, else that of the last file that failed. The files are
-// loaded in parallel; the result is the same as loading them one after the other.
+// loaded in parallel on `executor`; the result is the same as loading them one after the other.
 JumpLoadOutcome loadJumpTracks(const std::vector<JumpFileEntry> &entries, const std::vector<Jumper> &jumpers,
-                               DerivationFlags flags, FolderAccess &access);
+                               DerivationFlags flags, FolderAccess &access, Executor &executor);
 
 } // namespace korvanta

@@ -21,7 +21,7 @@ void KorvantaModel::reloadJumpGroups() {
             });
             return;
         }
-        std::vector<JumpGroup> groups = buildJumpGroups(jumpers);
+        std::vector<JumpGroup> groups = buildJumpGroups(jumpers, *executor);
         executor->postToMain([model, revision, groups = std::move(groups)]() mutable {
             if (model) model->applyScannedGroups(revision, std::move(groups));
         });

@@ -33,7 +33,7 @@ void KorvantaModel::loadGroup(const JumpGroup &group) {
                                access = &folderAccess_, entries = std::move(entries),
                                jumpers = std::move(jumpers), flags, zoomMode,
                                comparison = std::move(comparison), revision]() mutable {
-        JumpLoadOutcome outcome = loadJumpTracks(entries, jumpers, flags, *access);
+        JumpLoadOutcome outcome = loadJumpTracks(entries, jumpers, flags, *access, *executor);
         if (auto *failure = std::get_if<JumpLoadFailure>(&outcome)) {
             executor->postToMain([model, revision, message = std::move(failure->message)] {
                 if (model) model->applyLoadFailure(revision, message);
@@ -41,7 +41,7 @@ void KorvantaModel::loadGroup(const JumpGroup &group) {
             return;
         }
         auto jump = std::get<LoadedJump>(std::move(outcome));
-        comparison.isEqual = equalChartData(jump.derived.chartData, comparison.comparedWith);
+        comparison.isEqual = equalChartData(jump.derived.chartData, comparison.comparedWith, *executor);
         executor->postToMain([model, revision, zoomMode, jump = std::move(jump),
                               comparison = std::move(comparison)]() mutable {
             if (model) model->applyLoadedTracks(revision, std::move(jump), zoomMode, comparison);

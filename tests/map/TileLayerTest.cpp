@@ -6,6 +6,7 @@
 #include "fakes/InMemorySettingsStore.h"
 
 #include <QBuffer>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
 #include <QRegularExpression>
@@ -13,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace korvanta {
@@ -250,6 +253,25 @@ TEST(TileCacheTrim, DeletesTheLeastRecentlyUsedTilesBeyondTheLimit) {
     EXPECT_EQ(trimTileCache(cache.path(), 0), 2);
     EXPECT_EQ(QDir(cache.path()).entryList(QDir::Files), QStringList{"notes.txt"});
     EXPECT_EQ(trimTileCache(cache.filePath("missing"), 0), 0);
+}
+
+// Qt's raster painter draws on its global pool: walking a large cache there would hold up the window.
+TEST(TileCacheTrim, TrimsInTheBackgroundOffTheGlobalPool) {
+    QTemporaryDir cache;
+    for (int x = 0; x < 300; ++x) {
+        QFile file(cache.filePath(tileCacheFileName("https://t/{z}/{x}/{y}", {9, x, 0})));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(100, 'x'));
+    }
+    const auto tilesLeft = [&] { return QDir(cache.path()).entryList(QDir::Files).size(); };
+
+    trimTileCacheInBackground(cache.path(), 0);
+    int busiest = 0;
+    const QDeadlineTimer deadline(10'000);
+    while (tilesLeft() > 0 && !deadline.hasExpired())
+        busiest = std::max(busiest, QThreadPool::globalInstance()->activeThreadCount());
+    EXPECT_EQ(tilesLeft(), 0);
+    EXPECT_EQ(busiest, 0);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "model/ChartDataComparison.h"
 
+#include "model/ThreadPoolExecutor.h"
+
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -23,6 +25,7 @@ ChartSeriesMap track(std::size_t count, double first = 0) {
 } // namespace
 
 TEST(ChartDataComparison, ComparesEveryPointAndTellsSharedPointsApart) {
+    ThreadPoolExecutor executor;
     const std::vector<ChartSeriesMap> jump{track(500), track(300)};
     const std::vector<ChartSeriesMap> shared = jump;
     const std::vector<ChartSeriesMap> rebuilt{track(500), track(300)};
@@ -47,17 +50,18 @@ TEST(ChartDataComparison, ComparesEveryPointAndTellsSharedPointsApart) {
         {"fewer tracks", std::vector<ChartSeriesMap>{track(500)}, false, false},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(equalChartData(jump, c.other), c.isEqual) << c.what;
+        EXPECT_EQ(equalChartData(jump, c.other, executor), c.isEqual) << c.what;
         EXPECT_EQ(sharesChartPoints(jump, c.other), c.shares) << c.what;
     }
-    EXPECT_TRUE(equalChartData({}, {}));
+    EXPECT_TRUE(equalChartData({}, {}, executor));
 }
 
 // Shared points say nothing about equality: a point that is not a number equals nothing, not even itself.
 TEST(ChartDataComparison, APointThatIsNotANumberEqualsNothing) {
+    ThreadPoolExecutor executor;
     const std::vector<ChartSeriesMap> jump{track(3, std::numeric_limits<double>::quiet_NaN())};
     EXPECT_TRUE(sharesChartPoints(jump, jump));
-    EXPECT_FALSE(equalChartData(jump, jump));
+    EXPECT_FALSE(equalChartData(jump, jump, executor));
 }
 
 } // namespace korvanta

@@ -1,6 +1,7 @@
 #include "model/JumpListBuild.h"
 
 #include "SmallTrackFiles.h"
+#include "model/ThreadPoolExecutor.h"
 #include "model/TrackFileSearch.h"
 
 #include <QTemporaryDir>
@@ -120,6 +121,8 @@ protected:
 
     std::string path(const QString &file) const { return folder_.filePath(file).toStdString(); }
 
+    ThreadPoolExecutor executor;
+
 private:
     QTemporaryDir folder_;
 };
@@ -134,7 +137,7 @@ TEST_F(JumpListBuildTest, GroupsTheUsersFilesNewestFirstWithTheNearestCompanionF
     track("c/with-alone.csv", 3610);
     const std::vector<Jumper> jumpers = {jumper("me"), jumper("b"), jumper("c")};
 
-    const std::vector<JumpGroup> groups = buildJumpGroups(jumpers);
+    const std::vector<JumpGroup> groups = buildJumpGroups(jumpers, executor);
 
     ASSERT_EQ(groups.size(), 4u);
     const auto urls = [](const JumpGroup &group) {
@@ -160,7 +163,7 @@ TEST_F(JumpListBuildTest, GroupsTheUsersFilesNewestFirstWithTheNearestCompanionF
         ids.insert(group.id);
     }
     EXPECT_EQ(ids.size(), groups.size());
-    EXPECT_NE(buildJumpGroups(jumpers)[0].id, groups[0].id); // every rebuild makes new groups
+    EXPECT_NE(buildJumpGroups(jumpers, executor)[0].id, groups[0].id); // every rebuild makes new groups
 }
 
 TEST_F(JumpListBuildTest, ScansInParallelWithTheResultOfAScanOneFileAfterTheOther) {
@@ -177,7 +180,7 @@ TEST_F(JumpListBuildTest, ScansInParallelWithTheResultOfAScanOneFileAfterTheOthe
     std::vector<JumpFileEntry> oneByOne;
     for (const std::string &file : findTrackFiles(me.directoryURL))
         oneByOne.push_back(JumpFileEntry::make(file, me.id));
-    const std::vector<JumpFileEntry> scanned = scanTrackFiles(me);
+    const std::vector<JumpFileEntry> scanned = scanTrackFiles(me, executor);
 
     ASSERT_EQ(scanned.size(), 150u);
     ASSERT_EQ(scanned.size(), oneByOne.size());
@@ -192,8 +195,8 @@ TEST_F(JumpListBuildTest, ScansInParallelWithTheResultOfAScanOneFileAfterTheOthe
 
 TEST_F(JumpListBuildTest, GivesNoGroupsWithoutJumpersOrUserFiles) {
     track("b/companion.csv", 0);
-    EXPECT_THAT(buildJumpGroups({}), IsEmpty());
-    EXPECT_THAT(buildJumpGroups({jumper("missing"), jumper("b")}), IsEmpty());
+    EXPECT_THAT(buildJumpGroups({}, executor), IsEmpty());
+    EXPECT_THAT(buildJumpGroups({jumper("missing"), jumper("b")}, executor), IsEmpty());
 }
 
 } // namespace korvanta

@@ -2,6 +2,7 @@
 
 #include "SmallTrackFiles.h"
 #include "fakes/CountingFolderAccess.h"
+#include "model/ThreadPoolExecutor.h"
 
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
@@ -30,6 +31,7 @@ protected:
     const Jumper friendB{.id = Uuid::random(), .name = "b", .directoryURL = "/b", .color = {}};
     const Jumper friendC{.id = Uuid::random(), .name = "c", .directoryURL = "/c", .color = {}};
     CountingFolderAccess access;
+    ThreadPoolExecutor executor;
 
     // An entry for a file of `jumper` named `name`, written with `text` unless that is none.
     JumpFileEntry file(const Jumper &jumper, const QString &name, std::optional<std::string> text) {
@@ -47,7 +49,8 @@ protected:
     }
 
     JumpLoadOutcome load(const std::vector<JumpFileEntry> &entries) {
-        return loadJumpTracks(entries, {me, friendB, friendC}, {.useMetric = true, .useAGL = false}, access);
+        return loadJumpTracks(entries, {me, friendB, friendC}, {.useMetric = true, .useAGL = false}, access,
+                              executor);
     }
 
 private:

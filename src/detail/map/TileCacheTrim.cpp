@@ -11,6 +11,15 @@
 
 namespace korvanta {
 
+namespace {
+
+class TrimPool : public QThreadPool {
+public:
+    TrimPool() { setMaxThreadCount(1); }
+};
+
+} // namespace
+
 int trimTileCache(const QString &folder, qint64 maxBytes) {
     static const QRegularExpression tileName(QStringLiteral("^[0-9a-f]{16}-\\d+-\\d+-\\d+$"));
     struct Tile {
@@ -40,7 +49,8 @@ int trimTileCache(const QString &folder, qint64 maxBytes) {
 }
 
 void trimTileCacheInBackground(const QString &folder, qint64 maxBytes) {
-    QThreadPool::globalInstance()->start([folder, maxBytes] { trimTileCache(folder, maxBytes); });
+    static TrimPool pool;
+    pool.start([folder, maxBytes] { trimTileCache(folder, maxBytes); });
 }
 
 } // namespace korvanta

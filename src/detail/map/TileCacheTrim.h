@@ -13,7 +13,8 @@ inline constexpr qint64 maxTileCacheBytes = 200LL * 1024 * 1024;
 // cache names tiles are counted or deleted. Returns how many were deleted.
 int trimTileCache(const QString &folder, qint64 maxBytes);
 
-// The same on the global thread pool, so that walking a large folder never holds up the view.
+// The same on a thread of its own, so that walking a large folder never holds up the view. Trims run one
+// after the other, never on Qt's global pool, which the raster painter needs.
 void trimTileCacheInBackground(const QString &folder, qint64 maxBytes);
 
 } // namespace korvanta

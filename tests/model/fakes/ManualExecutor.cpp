@@ -21,6 +21,10 @@ void ManualExecutor::runAll() {
     }
 }
 
+void ManualExecutor::runInParallel(std::size_t count, const std::function<void(std::size_t)> &work) {
+    for (std::size_t index = 0; index < count; ++index) work(index);
+}
+
 void ManualExecutor::runAt(std::vector<std::function<void()>> &tasks, std::size_t index) {
     if (index >= tasks.size()) throw std::out_of_range("ManualExecutor: no task held at that index");
     // Taken out first: the task may hold new tasks, which moves the others.

@@ -8,11 +8,12 @@
 namespace korvanta {
 
 // Holds every task until the test runs it, in any order it picks, so that tests can finish work out of
-// order. Everything runs on the test's thread.
+// order. Everything runs on the test's thread; parallel work runs at once, one index after the other.
 class ManualExecutor : public Executor {
 public:
     void runInBackground(std::function<void()> task) override { background_.push_back(std::move(task)); }
     void postToMain(std::function<void()> task) override { main_.push_back(std::move(task)); }
+    void runInParallel(std::size_t count, const std::function<void(std::size_t)> &work) override;
 
     std::size_t backgroundCount() const { return background_.size(); }
     std::size_t mainCount() const { return main_.size(); }
