@@ -72,8 +72,7 @@ FileReadResult readRegularFile(const std::string &path) {
         const ssize_t count = read(file.get(), contents.data_.get() + contents.size_, size - contents.size_);
         if (count < 0 && errno == EINTR) continue;
         if (count < 0) return {unreadable(errno)};
-        // The file shrank while it was read (or claims more than it holds, as sysfs files do): keep what it
-        // has.
+        // The file shrank while it was read, or claims more than it holds (sysfs): keep what it has.
         if (count == 0) break;
         contents.size_ += static_cast<std::size_t>(count);
     }

@@ -37,7 +37,7 @@ FileReadError readError(const FileReadResult &result) {
 
 TEST(FileBytes, HoldsEveryByteOfARegularFile) {
     const TemporaryFolder folder;
-    std::string bytes(5000, 'x'); // not a whole number of pages
+    std::string bytes(5000, 'x');
     bytes[0] = '\0';
     bytes[4999] = '\xFF';
     bytes.replace(100, 3, "\xE2\x82\xAC");

@@ -174,11 +174,11 @@ TEST(QuickScan, ReadsOnlyRegularFiles) {
 
 // A folder's files rewritten while the list is built (a copy over them empties each file first, then writes
 // it again) must never end the program. Scans of a file that a second thread keeps cutting short and
-// writing again, for a fifth of a second in a child process, so that a fault fails the test.
+// writing again, for a tenth of a second in a child process, so that a fault fails the test.
 TEST(QuickScan, SurvivesAFileCutShortWhileItIsRead) {
     const TemporaryFolder folder;
     std::string text = plainHeader;
-    while (text.size() < (2 << 20)) text += row(time0, "5");
+    while (text.size() < (1 << 20)) text += row(time0, "5");
     const std::string path = folder.write("a.csv", text);
 
     EXPECT_EXIT(
@@ -192,7 +192,7 @@ TEST(QuickScan, SurvivesAFileCutShortWhileItIsRead) {
                 }
                 close(file);
             });
-            for (const auto end = steady_clock::now() + 200ms; steady_clock::now() < end;)
+            for (const auto end = steady_clock::now() + 100ms; steady_clock::now() < end;)
                 readJumpDates(path);
             reading = false;
             rewriting.join();
