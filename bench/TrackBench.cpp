@@ -5,6 +5,9 @@
 #include "track/QuickScan.h"
 
 #include <benchmark/benchmark.h>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 namespace korvanta {
 namespace {
@@ -53,6 +56,35 @@ void quickScan(benchmark::State &state, Layout layout) {
     reportFileRates(state, text);
 }
 
+// The file of one layout in the system's temporary folder for as long as the benchmark runs.
+class TrackFile {
+public:
+    explicit TrackFile(Layout layout)
+        : path_(std::filesystem::temp_directory_path() /
+                ("korvanta-track-bench-" + std::to_string(getpid()) +
+                 (layout == Layout::plain ? "-plain.csv" : "-tagged.csv"))) {
+        std::ofstream(path_, std::ios::binary) << trackText(layout);
+    }
+    TrackFile(const TrackFile &) = delete;
+    TrackFile &operator=(const TrackFile &) = delete;
+    ~TrackFile() { std::filesystem::remove(path_); }
+
+    std::string path() const { return path_.string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The quick scan as the jump list runs it, from the file (warm in the page cache): the scan and the read.
+void quickScanFile(benchmark::State &state, Layout layout) {
+    const TrackFile file(layout);
+    for (auto _ : state) {
+        JumpDates dates = readJumpDates(file.path());
+        benchmark::DoNotOptimize(dates);
+    }
+    reportFileRates(state, trackText(layout));
+}
+
 void phasesAndStatistics(benchmark::State &state) {
     const std::vector<FlySightDataPoint> &samples = jump().samples;
     for (auto _ : state) {
@@ -70,6 +102,8 @@ BENCHMARK_CAPTURE(parseFile, plain, Layout::plain)->Unit(benchmark::kMillisecond
 BENCHMARK_CAPTURE(parseFile, tagged, Layout::tagged)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(quickScan, plain, Layout::plain)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(quickScan, tagged, Layout::tagged)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(quickScanFile, plain, Layout::plain)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(quickScanFile, tagged, Layout::tagged)->Unit(benchmark::kMillisecond);
 BENCHMARK(phasesAndStatistics)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -118,7 +118,7 @@ std::variant<FlySightFile, std::string> readTrack(const std::string &path, const
     auto text = readTrackText(path, name);
     if (auto *error = std::get_if<std::string>(&text)) return std::move(*error);
     try {
-        return parseFlySightFile(std::get<MappedFile>(text).bytes(), name);
+        return parseFlySightFile(std::get<FileBytes>(text).bytes(), name);
     } catch (const FlySightParseError &error) {
         return std::string(error.what());
     }

@@ -50,7 +50,7 @@ void loadEntry(EntryLoad &load, const std::vector<Jumper> &jumpers, FolderAccess
         return;
     }
     try {
-        FlySightFile file = parseFlySightFile(std::get<MappedFile>(text).bytes(), entry.name);
+        FlySightFile file = parseFlySightFile(std::get<FileBytes>(text).bytes(), entry.name);
         load.track = analyseTrackFile(jumper->name, jumper->color, std::move(file));
     } catch (const FlySightParseError &error) {
         load.error = error.what();

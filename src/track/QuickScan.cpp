@@ -1,8 +1,8 @@
 #include "track/QuickScan.h"
 
 #include "track/FieldSyntax.h"
+#include "track/FileBytes.h"
 #include "track/LineCursor.h"
-#include "track/MappedFile.h"
 #include "track/TextLines.h"
 #include "track/Timestamp.h"
 #include "track/Utf8.h"
@@ -155,9 +155,9 @@ JumpDates scanTagged(Lines lines) {
 } // namespace
 
 JumpDates readJumpDates(const std::string &path) {
-    const FileReadResult file = mapRegularFile(path);
-    const auto *mapped = std::get_if<MappedFile>(&file.value);
-    return mapped ? scanJumpDates(mapped->bytes()) : JumpDates{};
+    const FileReadResult file = readRegularFile(path);
+    const auto *contents = std::get_if<FileBytes>(&file.value);
+    return contents ? scanJumpDates(contents->bytes()) : JumpDates{};
 }
 
 JumpDates scanJumpDates(std::string_view bytes) {

@@ -10,7 +10,7 @@ namespace korvanta {
 
 namespace {
 
-std::string errorText(std::variant<MappedFile, std::string> result) {
+std::string errorText(std::variant<FileBytes, std::string> result) {
     if (const auto *text = std::get_if<std::string>(&result)) return *text;
     return "read as text";
 }
@@ -23,8 +23,8 @@ TEST(TrackText, GivesTheBytesOfAUtf8File) {
     std::ofstream(path) << "time,lat\n2024 “ü”\n";
 
     const auto result = readTrackText(path, "a");
-    ASSERT_TRUE(std::holds_alternative<MappedFile>(result)) << errorText(readTrackText(path, "a"));
-    EXPECT_EQ(std::get<MappedFile>(result).bytes(), "time,lat\n2024 “ü”\n");
+    ASSERT_TRUE(std::holds_alternative<FileBytes>(result)) << errorText(readTrackText(path, "a"));
+    EXPECT_EQ(std::get<FileBytes>(result).bytes(), "time,lat\n2024 “ü”\n");
 }
 
 TEST(TrackText, NamesTheFileAndTheReasonWhenItCannotBeRead) {

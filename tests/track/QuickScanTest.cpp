@@ -3,9 +3,13 @@
 #include "TemporaryFolder.h"
 #include "track/TextLines.h"
 
+#include <atomic>
 #include <chrono>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace korvanta {
 
@@ -166,6 +170,35 @@ TEST(QuickScan, ReadsOnlyRegularFiles) {
     EXPECT_EQ(readJumpDates(fifo), JumpDates{});
     EXPECT_EQ(readJumpDates((folder.path() / "x.csv").string()), JumpDates{});
     EXPECT_EQ(readJumpDates((folder.path() / "missing.csv").string()), JumpDates{});
+}
+
+// A folder's files rewritten while the list is built (a copy over them empties each file first, then writes
+// it again) must never end the program. Scans of a file that a second thread keeps cutting short and
+// writing again, for a tenth of a second in a child process, so that a fault fails the test.
+TEST(QuickScan, SurvivesAFileCutShortWhileItIsRead) {
+    const TemporaryFolder folder;
+    std::string text = plainHeader;
+    while (text.size() < (1 << 20)) text += row(time0, "5");
+    const std::string path = folder.write("a.csv", text);
+
+    EXPECT_EXIT(
+        {
+            std::atomic<bool> reading = true;
+            std::thread rewriting([&] {
+                const int file = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+                while (reading) {
+                    if (ftruncate(file, 0) != 0 || pwrite(file, text.data(), text.size(), 0) < 0)
+                        std::exit(2);
+                }
+                close(file);
+            });
+            for (const auto end = steady_clock::now() + 100ms; steady_clock::now() < end;)
+                readJumpDates(path);
+            reading = false;
+            rewriting.join();
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 } // namespace korvanta
