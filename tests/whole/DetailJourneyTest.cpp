@@ -2,6 +2,7 @@
 #include "WholeApp.h"
 #include "content/Eventually.h"
 
+#include <QPointer>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -54,6 +55,7 @@ TEST(DetailJourney, AltitudeReferenceSeriesAndANewLoadWithChartRowsShown) {
     app.showNextJump();
     // Two series, the horizontal distances and one distance series.
     EXPECT_EQ(app.shownItems("ChartRowView").size(), 4u);
+    app.hoverFirstChart();
 
     app.chooseInDataSeriesMenu("Altitude AGL");
     EXPECT_TRUE(app.model().useAGL());
@@ -65,12 +67,44 @@ TEST(DetailJourney, AltitudeReferenceSeriesAndANewLoadWithChartRowsShown) {
     app.showNextJump();
     EXPECT_EQ(app.model().tracks().size(), 1u) << "the solo jump";
     EXPECT_EQ(app.shownItems("ChartRowView").size(), 3u) << "no distance rows without a companion";
+    app.hoverFirstChart();
     app.chooseInDataSeriesMenu("Altitude AGL");
     app.showPreviousJump();
     EXPECT_EQ(app.model().tracks().size(), 2u);
     EXPECT_EQ(app.shownItems("ChartRowView").size(), 5u);
     EXPECT_FALSE(app.model().useAGL());
     EXPECT_TRUE(showsUnits(app, false));
+}
+
+// The rows stay the same items through every change that leaves the set of rows as it is.
+TEST(DetailJourney, UnitsAltitudeReferenceAndHiddenTracksKeepTheChartRows) {
+    WholeApp app(R"({"useMetric": true, "enabledDistanceSeries": ["Total Distance"]})");
+    app.openJumpFolders();
+    app.showNextJump();
+    std::vector<QPointer<QQuickItem>> rows;
+    for (QQuickItem *row : app.shownItems("ChartRowView")) rows.emplace_back(row);
+    ASSERT_EQ(rows.size(), 4u) << "elevation, vertical speed, horizontal and total distance";
+    const auto keptRows = [&] {
+        const std::vector<QQuickItem *> shown = app.shownItems("ChartRowView");
+        return std::equal(rows.begin(), rows.end(), shown.begin(), shown.end());
+    };
+
+    app.openSettings();
+    app.chooseUnits(false);
+    EXPECT_EVENTUALLY(!app.model().useMetric());
+    EXPECT_TRUE(keptRows()) << "units";
+    app.chooseInDataSeriesMenu("Altitude AGL");
+    EXPECT_TRUE(keptRows()) << "altitude reference";
+    // Either track hidden, never both: without a visible track the horizontal distances have no row.
+    for (const auto &[bar, what] :
+         {std::pair{1, "the companion hidden"}, {1, "shown again"}, {0, "Me hidden"}}) {
+        app.click(*nameButton(*statsBars(app).at(bar)));
+        app.waitForFrames();
+        EXPECT_TRUE(keptRows()) << what;
+    }
+
+    app.chooseInDataSeriesMenu("Glide Ratio");
+    EXPECT_EQ(app.shownItems("ChartRowView").size(), 5u);
 }
 
 } // namespace

@@ -17,6 +17,10 @@ struct SeriesSet {
     QStringList switchedInMenu;
 };
 
+void PrintTo(const SeriesSet &set, std::ostream *out) {
+    *out << set.name;
+}
+
 class UnitsJourney : public ::testing::TestWithParam<SeriesSet> {};
 
 // The chart rows are rebuilt with every change of units, while the page lays them out.

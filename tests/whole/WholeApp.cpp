@@ -32,6 +32,9 @@ bool isOfType(const QObject &object, QLatin1StringView typeName) {
     for (const QMetaObject *meta = object.metaObject(); meta; meta = meta->superClass()) {
         const QLatin1StringView className(meta->className());
         if (className == typeName) return true;
+        if (className.endsWith(typeName) &&
+            className.chopped(typeName.size()).endsWith(QLatin1StringView("::")))
+            return true;
         if (className.startsWith(typeName) &&
             className.sliced(typeName.size()).startsWith(QLatin1StringView("_QMLTYPE_")))
             return true;
@@ -89,6 +92,20 @@ void WholeApp::click(QQuickItem &item) {
     QQuickWindow *window = item.window();
     ASSERT_TRUE(window) << "the item is in no window";
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(item));
+}
+
+void WholeApp::hover(QQuickItem &item) {
+    QQuickWindow *window = item.window();
+    ASSERT_TRUE(window) << "the item is in no window";
+    QTest::mouseMove(window, centreOf(item));
+}
+
+void WholeApp::hoverFirstChart() {
+    const std::vector<QQuickItem *> charts = shownItems("ChartHoverItem");
+    ASSERT_FALSE(charts.empty()) << "no chart row shown";
+    hover(*charts.front());
+    EXPECT_EVENTUALLY(model_->hoveredSeconds().has_value());
+    waitForFrames();
 }
 
 QQuickItem &WholeApp::item(const QString &objectName) {

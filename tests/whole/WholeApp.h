@@ -38,10 +38,15 @@ public:
     void press(QKeyCombination keys);
     // A left click on the centre of `item`, in the window that shows it.
     void click(QQuickItem &item);
+    // The pointer moved onto the centre of `item` and left resting there.
+    void hover(QQuickItem &item);
+    // The pointer resting on the first chart row, which then shows its read-outs.
+    void hoverFirstChart();
     // The item named `objectName`, shown or not, in any window of the app; fails the test when none.
     QQuickItem &item(const QString &objectName);
     // The items shown in any window of the app whose type is `typeName`: a QML file's type ("ChartRowView")
-    // or a C++ class ("QQuickMenuItem"), in the order of the item tree.
+    // or a C++ class, with or without its namespace ("QQuickMenuItem", "ChartHoverItem"), in the order of the
+    // item tree.
     std::vector<QQuickItem *> shownItems(const char *typeName);
     // The texts of every Text item shown in the main window.
     QStringList shownTexts();
