@@ -68,6 +68,8 @@ TEST(UnitsJourney, UnitsRewrittenInTheSettingsFileFromOutsideWithAJumpShown) {
     app.openJumpFolders();
     app.showNextJump();
     ASSERT_EQ(app.model().tracks().size(), 2u);
+    // The pointer rests on a chart, whose read-outs follow every change of units.
+    app.hoverFirstChart();
 
     bool useMetric = true;
     for (int write = 0; write < 5; ++write) {
