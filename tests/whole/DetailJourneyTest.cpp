@@ -34,6 +34,8 @@ TEST(DetailJourney, TheNameButtonsOfATwoJumperJumpHideAndShowTheTracks) {
     // The user's "Me", the companion's, then both again: shown, one hidden, both hidden, and back.
     const std::pair<int, std::size_t> presses[] = {{0, 1}, {1, 2}, {0, 1}, {1, 0}, {1, 1}, {1, 0}};
     for (const auto &[bar, hiddenAfter] : presses) {
+        // From the charts, whose read-outs the pointer leaves as it goes, to the name.
+        app.hoverFirstChart();
         QQuickItem *button = nameButton(*statsBars(app).at(bar));
         ASSERT_TRUE(button);
         app.click(*button);
