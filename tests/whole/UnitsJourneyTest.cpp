@@ -15,6 +15,7 @@ struct SeriesSet {
     QByteArray settings;
     // Switched in the "Data Series" menu once the jump is shown.
     QStringList switchedInMenu;
+    bool showsCharts;
 };
 
 void PrintTo(const SeriesSet &set, std::ostream *out) {
@@ -23,13 +24,18 @@ void PrintTo(const SeriesSet &set, std::ostream *out) {
 
 class UnitsJourney : public ::testing::TestWithParam<SeriesSet> {};
 
-// The chart rows are rebuilt with every change of units, while the page lays them out.
+// Every figure of the page, the charts' read-outs among them, changes with the units while the page lays
+// them out.
 TEST_P(UnitsJourney, UnitsChosenFiveTimesInTheSettingsWindowWithATwoJumperJumpShown) {
     WholeApp app(GetParam().settings);
     app.openJumpFolders();
     app.showNextJump();
     ASSERT_EQ(app.model().tracks().size(), 2u);
     for (const QString &label : GetParam().switchedInMenu) app.chooseInDataSeriesMenu(label);
+    ASSERT_EQ(!app.shownItems("ChartRowView").empty(), GetParam().showsCharts);
+    // The pointer rests on a chart, whose read-outs follow every change of units, before it goes to the
+    // settings window.
+    if (GetParam().showsCharts) app.hoverFirstChart();
 
     app.openSettings();
     bool useMetric = true;
@@ -49,17 +55,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SeriesSet{"NoRows",
                   R"({"useMetric": true, "enabledSeries": ["Elevation"], "enabledDistanceSeries": []})",
-                  {"Elevation"}},
+                  {"Elevation"},
+                  false},
         SeriesSet{"ElevationOnly",
                   R"({"useMetric": true, "enabledSeries": ["Elevation"], "enabledDistanceSeries": [],
                       "useAGL": false})",
-                  {}},
+                  {},
+                  true},
         SeriesSet{"AllRows",
                   R"({"useMetric": true, "useAGL": true,
                       "enabledSeries": ["Elevation", "Horizontal Speed", "Vertical Speed", "Total Speed",
                                         "Glide Ratio", "Dive Angle"],
                       "enabledDistanceSeries": ["Horizontal Distance", "Vertical Distance", "Total Distance"]})",
-                  {}}),
+                  {},
+                  true}),
     [](const auto &info) { return info.param.name; });
 
 // Another program, or a second instance of the app, rewrites "useMetric" while a jump is shown.
