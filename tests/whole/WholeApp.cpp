@@ -10,6 +10,7 @@
 #include <QTest>
 #include <atomic>
 #include <functional>
+#include <stdexcept>
 
 namespace korvanta::testing {
 namespace {
@@ -71,8 +72,7 @@ WholeApp::WholeApp(const std::optional<QByteArray> &settingsText)
     if (!engine_.rootObjects().isEmpty())
         window_ = qobject_cast<QQuickWindow *>(engine_.rootObjects().front());
     if (!window_) {
-        ADD_FAILURE() << "Main.qml made no window";
-        std::abort();
+        throw std::runtime_error("Main.qml made no window");
     }
     window_->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window_));
@@ -116,8 +116,7 @@ QQuickItem &WholeApp::item(const QString &objectName) {
         });
     }
     if (!found) {
-        ADD_FAILURE() << "no item named " << objectName.toStdString();
-        std::abort();
+        throw std::runtime_error("no item named " + objectName.toStdString());
     }
     return *found;
 }
@@ -197,8 +196,7 @@ QQuickWindow &WholeApp::openSettings() {
     for (QQuickWindow *window : appWindows())
         if (window != window_ && window->title() == QStringLiteral("Settings")) settings = window;
     if (!settings) {
-        ADD_FAILURE() << "no settings window";
-        std::abort();
+        throw std::runtime_error("no settings window");
     }
     EXPECT_TRUE(QTest::qWaitForWindowExposed(settings));
     return *settings;

@@ -42,7 +42,8 @@ public:
     void hover(QQuickItem &item);
     // The pointer resting on the first chart row, which then shows its read-outs.
     void hoverFirstChart();
-    // The item named `objectName`, shown or not, in any window of the app; fails the test when none.
+    // The item named `objectName`, shown or not, in any window of the app. Without one the test cannot go on:
+    // throws, which fails it.
     QQuickItem &item(const QString &objectName);
     // The items shown in any window of the app whose type is `typeName`: a QML file's type ("ChartRowView")
     // or a C++ class, with or without its namespace ("QQuickMenuItem", "ChartHoverItem"), in the order of the
