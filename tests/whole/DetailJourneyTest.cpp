@@ -66,11 +66,14 @@ TEST(DetailJourney, AltitudeReferenceSeriesAndANewLoadWithChartRowsShown) {
     app.chooseInDataSeriesMenu("Total Distance");
     EXPECT_EQ(app.shownItems("ChartRowView").size(), 5u);
 
+    // The next jump and back with the pointer on a chart: each load clears the hovered time.
+    app.hoverFirstChart();
     app.showNextJump();
     EXPECT_EQ(app.model().tracks().size(), 1u) << "the solo jump";
     EXPECT_EQ(app.shownItems("ChartRowView").size(), 3u) << "no distance rows without a companion";
     app.hoverFirstChart();
     app.chooseInDataSeriesMenu("Altitude AGL");
+    app.hoverFirstChart();
     app.showPreviousJump();
     EXPECT_EQ(app.model().tracks().size(), 2u);
     EXPECT_EQ(app.shownItems("ChartRowView").size(), 5u);
