@@ -31,31 +31,38 @@ OverviewCard {
                 elide: Text.ElideRight
             }
         }
-        Repeater {
-            model: root.rows
+        // In a Column, which the layout holds as one child: a layout keeps a changing Repeater's removed
+        // rows until its own next polish and would read them after they are gone.
+        Column {
+            Layout.fillWidth: true
+            visible: root.rows.length > 0
+            spacing: column.spacing
 
-            RowLayout {
-                required property var modelData
+            Repeater {
+                model: root.rows
 
-                Layout.fillWidth: true
-                Layout.topMargin: 2
-                Layout.bottomMargin: 2
-                Text {
-                    Layout.fillWidth: true
-                    text: parent.modelData.month
-                    font: Theme.subheadline
-                    color: Theme.primary
-                    elide: Text.ElideRight
-                }
-                Text {
-                    text: parent.modelData.jumps
-                    font: Theme.monospacedDigits(Theme.subheadline)
-                    color: Theme.primary
-                }
-                Text {
-                    text: parent.modelData.perWeek
-                    font: Theme.monospacedDigits(Theme.subheadline)
-                    color: Theme.secondary
+                RowLayout {
+                    required property var modelData
+
+                    width: parent.width
+                    height: implicitHeight + 4
+                    Text {
+                        Layout.fillWidth: true
+                        text: parent.modelData.month
+                        font: Theme.subheadline
+                        color: Theme.primary
+                        elide: Text.ElideRight
+                    }
+                    Text {
+                        text: parent.modelData.jumps
+                        font: Theme.monospacedDigits(Theme.subheadline)
+                        color: Theme.primary
+                    }
+                    Text {
+                        text: parent.modelData.perWeek
+                        font: Theme.monospacedDigits(Theme.subheadline)
+                        color: Theme.secondary
+                    }
                 }
             }
         }
