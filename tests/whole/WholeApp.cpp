@@ -212,9 +212,13 @@ QString WholeApp::settingsPath() const {
 }
 
 void WholeApp::writeSettingsFromOutside(const QJsonObject &settings) {
+    writeSettingsTextFromOutside(QJsonDocument(settings).toJson());
+}
+
+void WholeApp::writeSettingsTextFromOutside(const QByteArray &text) {
     QSaveFile file(settingsPath());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QJsonDocument(settings).toJson());
+    file.write(text);
     ASSERT_TRUE(file.commit());
 }
 

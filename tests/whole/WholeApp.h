@@ -71,7 +71,10 @@ public:
     // The settings file as another program leaves it: replaced whole, as an editor or a second instance of
     // the app saves.
     void writeSettingsFromOutside(const QJsonObject &settings);
+    void writeSettingsTextFromOutside(const QByteArray &text);
     QJsonObject settingsFromFile() const;
+    // The folder of the settings file, where a file that could not be read is kept aside.
+    QString settingsFolder() const { return settingsFolder_.path(); }
 
     // Lets the main window lay out and draw twice, where a fault in a layout pass would show.
     void waitForFrames();
