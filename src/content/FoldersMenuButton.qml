@@ -58,7 +58,9 @@ ToolButton {
                 required property var modelData
                 text: modelData.text
                 icon.source: Theme.icon("person-minus")
-                onTriggered: button.controller.removeCompanion(modelData.jumperID)
+                // Once the menu has closed on the choice: the removal takes this item out of the menu,
+                // which would otherwise go before the menu heard of the choice and leave it open.
+                onTriggered: Qt.callLater(button.controller.removeCompanion, modelData.jumperID)
             }
             onObjectAdded: (index, item) => menu.insertItem(menu.count, item)
             onObjectRemoved: (index, item) => menu.removeItem(item)

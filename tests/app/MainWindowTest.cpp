@@ -2,12 +2,16 @@
 #include "app/UnitsSetting.h"
 #include "app/UpdateChecker.h"
 #include "content/ContentFixture.h"
+#include "content/Eventually.h"
 #include "content/FakeFolderPicker.h"
 #include "model/KorvantaModel.h"
 
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QStyleHints>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -18,6 +22,8 @@ namespace {
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Hovering as on a desktop, where the pointer's place changes what a click on a menu title does.
+        QGuiApplication::styleHints()->setUseHoverEffects(true);
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Korvanta/Main.qml")));
         window.reset(qobject_cast<QQuickWindow *>(component.createWithInitialProperties(
@@ -33,6 +39,27 @@ protected:
     }
     KorvantaModel &model() { return fixture.model(); }
     void press(QKeyCombination keys) { QTest::keyClick(window.get(), keys.key(), keys.keyboardModifiers()); }
+    // As a user's pointer: it moves onto the item, which then is hovered, and stays there.
+    void click(const QQuickItem &item) {
+        const QPoint centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2)).toPoint();
+        QTest::mouseMove(window.get(), centre);
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre);
+    }
+    // The visible item of that class whose text is `text`: a menu bar's title or a menu's item.
+    QQuickItem *visibleItem(const char *className, const QString &text) const {
+        for (QQuickItem *candidate : window->findChildren<QQuickItem *>())
+            if (candidate->inherits(className) && candidate->property("text").toString() == text &&
+                candidate->isVisible())
+                return candidate;
+        return nullptr;
+    }
+    QQuickItem *menuTitle(const QString &title) const { return visibleItem("QQuickMenuBarItem", title); }
+    QQuickItem *menuItem(const QString &text) const { return visibleItem("QQuickMenuItem", text); }
+    bool isMenuOpen(const QString &title) const {
+        const QQuickItem *item = menuTitle(title);
+        const QObject *menu = item ? item->property("menu").value<QObject *>() : nullptr;
+        return menu && menu->property("opened").toBool();
+    }
     std::size_t requestsOf(FolderPanel panel) const {
         return std::count(picker.requests.begin(), picker.requests.end(), panel);
     }
@@ -92,6 +119,31 @@ TEST_F(MainWindowTest, TheSettingsWindowIsOneWindow) {
     for (QWindow *other : QGuiApplication::topLevelWindows())
         if (other != window.get() && other->isVisible() && other->title() == "Settings") ++shown;
     EXPECT_EQ(shown, 1);
+}
+
+TEST_F(MainWindowTest, ARemoveItemClosesTheCompanionsMenu) {
+    fixture.openJumps(true);
+    click(*menuTitle("Companions"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menuItem("Remove buddy"); }));
+    click(*menuItem("Remove buddy"));
+    EXPECT_EVENTUALLY(model().jumpers().size() == 1u);
+    EXPECT_FALSE(isMenuOpen("Companions"));
+}
+
+TEST_F(MainWindowTest, AMenuOpensOnTheFirstClickAfterEscapeAndItsTitleClosesIt) {
+    fixture.openJumps();
+    for (const char *title : {"File", "Companions", "Jump", "Help"}) {
+        click(*menuTitle(title));
+        EXPECT_EVENTUALLY(isMenuOpen(title)) << title;
+        QTest::keyClick(window.get(), Qt::Key_Escape); // the pointer still on the title
+        EXPECT_EVENTUALLY(!isMenuOpen(title)) << title;
+        click(*menuTitle(title));
+        EXPECT_EVENTUALLY(isMenuOpen(title)) << title;
+        click(*menuTitle(title));
+        EXPECT_EVENTUALLY(!isMenuOpen(title)) << title;
+    }
+    press(Qt::Key_Down); // the window's keys again, not the menu bar's
+    EXPECT_EQ(model().selectedGroup(), model().jumpGroups().front());
 }
 
 } // namespace

@@ -33,6 +33,9 @@ protected:
     }
     KorvantaModel &model() { return fixture.model(); }
     QQuickItem *item(const char *name) const { return view->root().findChild<QQuickItem *>(name); }
+    bool isFoldersMenuOpen() const {
+        return view->root().findChild<QObject *>("foldersMenu")->property("opened").toBool();
+    }
     QPoint centreOf(const QQuickItem &item) const {
         return item.mapToScene(QPointF(item.width() / 2, item.height() / 2)).toPoint();
     }
@@ -76,7 +79,7 @@ TEST_F(ContentViewTest, KeysReachTheModelAfterTheFoldersButtonWasClicked) {
     ASSERT_TRUE(button);
     click(*button);
     QTest::keyClick(&view->window(), Qt::Key_Escape); // closes the menu
-    EXPECT_EVENTUALLY(!item("foldersMenu") || !item("foldersMenu")->isVisible());
+    EXPECT_EVENTUALLY(!isFoldersMenuOpen());
 
     QTest::keyClick(&view->window(), Qt::Key_Down); // from the overview to the first jump
     EXPECT_EQ(model().selectedGroup(), model().jumpGroups().front());
@@ -89,6 +92,20 @@ TEST_F(ContentViewTest, KeysReachTheModelAfterTheFoldersButtonWasClicked) {
     EXPECT_NE(model().activeZoomMode(), zoom);
     QTest::keyClick(&view->window(), Qt::Key_Up);
     EXPECT_EQ(model().selectedGroup(), model().jumpGroups().front());
+}
+
+TEST_F(ContentViewTest, ARemoveItemClosesTheFoldersMenu) {
+    fixture.openJumps(true);
+    show();
+    click(*item("foldersButton"));
+    EXPECT_EVENTUALLY(isFoldersMenuOpen());
+    QQuickItem *remove = nullptr;
+    for (QQuickItem *candidate : view->root().findChildren<QQuickItem *>())
+        if (candidate->property("text").toString() == "Remove buddy") remove = candidate;
+    ASSERT_TRUE(remove);
+    click(*remove);
+    EXPECT_EVENTUALLY(model().jumpers().size() == 1u);
+    EXPECT_FALSE(isFoldersMenuOpen());
 }
 
 TEST_F(ContentViewTest, PickingAJumpInTheSidebarLoadsIt) {
