@@ -19,7 +19,13 @@ ToolButton {
     icon.source: Theme.icon("folder-plus")
     icon.width: 16
     icon.height: 16
+    // Our icons are drawn in black; each takes the colour of the text beside it, which follows the palette.
+    icon.color: palette.buttonText
     onClicked: menu.open()
+
+    component FolderMenuItem: MenuItem {
+        icon.color: down || highlighted ? palette.highlightedText : palette.text
+    }
 
     FittedMenu {
         id: menu
@@ -29,18 +35,18 @@ ToolButton {
 
         onClosed: button.menuClosed()
 
-        MenuItem {
+        FolderMenuItem {
             text: "Open Folder..."
             icon.source: Theme.icon("folder")
             onTriggered: button.controller.showOpenFolderPanel()
         }
-        MenuItem {
+        FolderMenuItem {
             text: "Add Companion Folder..."
             icon.source: Theme.icon("person-plus")
             onTriggered: button.controller.showAddCompanionPanel()
         }
         MenuSeparator {}
-        MenuItem {
+        FolderMenuItem {
             text: "Refresh"
             icon.source: Theme.icon("refresh")
             enabled: button.controller.isRefreshEnabled
@@ -54,7 +60,7 @@ ToolButton {
         Instantiator {
             model: button.controller.removeItems
 
-            MenuItem {
+            FolderMenuItem {
                 required property var modelData
                 text: modelData.text
                 icon.source: Theme.icon("person-minus")

@@ -7,6 +7,7 @@
 #include "model/KorvantaModel.h"
 
 #include <QGuiApplication>
+#include <QPalette>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -17,6 +18,13 @@
 
 namespace korvanta {
 namespace {
+
+// The visible items under `item`, the open popups' contents among them.
+void collectVisibleItems(QQuickItem *item, std::vector<QQuickItem *> &items) {
+    if (!item->isVisible()) return;
+    items.push_back(item);
+    for (QQuickItem *child : item->childItems()) collectVisibleItems(child, items);
+}
 
 // The application's main window on a model with fakes, offscreen.
 class MainWindowTest : public ::testing::Test {
@@ -144,6 +152,38 @@ TEST_F(MainWindowTest, AMenuOpensOnTheFirstClickAfterEscapeAndItsTitleClosesIt) 
     }
     press(Qt::Key_Down); // the window's keys again, not the menu bar's
     EXPECT_EQ(model().selectedGroup(), model().jumpGroups().front());
+}
+
+// Our icons are drawn in black: each must be tinted, in a text colour that is light on a dark window and
+// dark on a light one, or in the accent colour.
+TEST_F(MainWindowTest, EveryIconFollowsThePaletteInBothThemes) {
+    const QPalette original = QGuiApplication::palette();
+    fixture.openJumps(true);
+    press(Qt::Key_Down); // the first jump: its page has the toolbar
+    fixture.executor.runAll();
+    for (const bool dark : {true, false}) {
+        QGuiApplication::setPalette(dark ? QPalette(QColor(60, 60, 60), QColor(45, 45, 45))
+                                         : QPalette(QColor(230, 230, 230), QColor(245, 245, 245)));
+        click(*visibleItem("QQuickToolButton", "Folders"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menuItem("Remove buddy"); }));
+        std::vector<QQuickItem *> items;
+        collectVisibleItems(window->contentItem(), items);
+        int icons = 0;
+        for (const QQuickItem *icon : items) {
+            if (!icon->inherits("QQuickIconImage")) continue;
+            ++icons;
+            const QColor color = icon->property("color").value<QColor>();
+            const std::string source = icon->property("source").toString().toStdString();
+            EXPECT_GT(color.alpha(), 0) << "not tinted: " << source;
+            if (color != QGuiApplication::palette().color(QPalette::Highlight)) {
+                EXPECT_EQ(color.lightnessF() > 0.5, dark) << source;
+            }
+        }
+        // "Folders" and its four items, "Data Series", the sidebar's "Overview" row.
+        EXPECT_EQ(icons, 7) << (dark ? "dark" : "light");
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+    }
+    QGuiApplication::setPalette(original);
 }
 
 } // namespace
