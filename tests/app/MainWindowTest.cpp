@@ -12,6 +12,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QStyleHints>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -47,17 +48,21 @@ protected:
     }
     KorvantaModel &model() { return fixture.model(); }
     void press(QKeyCombination keys) { QTest::keyClick(window.get(), keys.key(), keys.keyboardModifiers()); }
-    // As a user's pointer: it moves onto the item, which then is hovered, and stays there.
+    // As a user's pointer: it moves onto the item, which then is hovered, and stays there. A user sees
+    // the item drawn first: a menu lays out the items added to it in the frame after it opened.
     void click(const QQuickItem &item) {
+        QSignalSpy frames(window.get(), &QQuickWindow::frameSwapped);
+        window->update();
+        frames.wait(1000);
         const QPoint centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2)).toPoint();
         QTest::mouseMove(window.get(), centre);
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre);
     }
-    // The visible item of that class whose text is `text`: a menu bar's title or a menu's item.
+    // The item on screen of that class whose text is `text`: a menu bar's title or an open menu's item.
     QQuickItem *visibleItem(const char *className, const QString &text) const {
         for (QQuickItem *candidate : window->findChildren<QQuickItem *>())
             if (candidate->inherits(className) && candidate->property("text").toString() == text &&
-                candidate->isVisible())
+                candidate->window() == window.get() && candidate->isVisible())
                 return candidate;
         return nullptr;
     }

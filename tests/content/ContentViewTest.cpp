@@ -101,7 +101,8 @@ TEST_F(ContentViewTest, ARemoveItemClosesTheFoldersMenu) {
     EXPECT_EVENTUALLY(isFoldersMenuOpen());
     QQuickItem *remove = nullptr;
     for (QQuickItem *candidate : view->root().findChildren<QQuickItem *>())
-        if (candidate->property("text").toString() == "Remove buddy") remove = candidate;
+        if (candidate->property("text").toString() == "Remove buddy" && candidate->window())
+            remove = candidate;
     ASSERT_TRUE(remove);
     click(*remove);
     EXPECT_EVENTUALLY(model().jumpers().size() == 1u);
