@@ -56,7 +56,7 @@ int main(int argc, char *argv[]) {
     // The one model, made before any window and kept until the process ends.
     KorvantaModel model(settings, folderAccess, executor);
     UnitsSetting unitsSetting(settings);
-    FileDialogFolderPicker folderPicker;
+    FileDialogFolderPicker folderPicker(model);
 
     UpdateChecker updateChecker(DottedVersion::parse(KORVANTA_VERSION).value());
     updateChecker.setFeedAddress(
