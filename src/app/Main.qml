@@ -187,7 +187,8 @@ ApplicationWindow {
 
             CommandMenuItem {
                 text: "About Korvanta"
-                onTriggered: aboutDialog.open()
+                // Once the menu has closed and given the keys back to the content: the dialog takes them.
+                onTriggered: Qt.callLater(aboutDialog.open)
             }
             CommandMenuItem {
                 text: "Check for Updates\u2026"

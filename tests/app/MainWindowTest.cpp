@@ -134,6 +134,29 @@ TEST_F(MainWindowTest, TheSettingsWindowIsOneWindow) {
     EXPECT_EQ(shown, 1);
 }
 
+TEST_F(MainWindowTest, EscapeClosesTheAboutDialogAndTheSettingsWindow) {
+    click(*menuTitle("Help"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menuItem("About Korvanta"); }));
+    click(*menuItem("About Korvanta"));
+    QObject *about = nullptr;
+    for (QObject *candidate : window->findChildren<QObject *>())
+        if (candidate->inherits("QQuickDialog") && candidate->property("title") == "About Korvanta")
+            about = candidate;
+    ASSERT_TRUE(about);
+    EXPECT_EVENTUALLY(about->property("opened").toBool());
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_EVENTUALLY(!about->property("visible").toBool());
+
+    press(Qt::CTRL | Qt::Key_Comma);
+    QWindow *settings = nullptr;
+    for (QWindow *other : QGuiApplication::topLevelWindows())
+        if (other->isVisible() && other->title() == "Settings") settings = other;
+    ASSERT_TRUE(settings);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(settings));
+    QTest::keyClick(settings, Qt::Key_Escape);
+    EXPECT_EVENTUALLY(!settings->isVisible());
+}
+
 TEST_F(MainWindowTest, ARemoveItemClosesTheCompanionsMenu) {
     fixture.openJumps(true);
     click(*menuTitle("Companions"));

@@ -9,6 +9,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace korvanta {
@@ -125,19 +126,20 @@ TEST_F(ContentViewTest, PickingAJumpInTheSidebarLoadsIt) {
     EXPECT_EQ(model().tracks().front().file().fileName, "day2-1400");
 }
 
-TEST_F(ContentViewTest, TheAlertOpensOnAFailedLoadAndOkOrEscapeClearsTheMessage) {
+TEST_F(ContentViewTest, TheAlertOpensOnAFailedLoadAndOkEscapeOrReturnClearsTheMessage) {
     show();
-    failALoad();
-    EXPECT_EVENTUALLY(isAlertOpen());
-    click(*item("alertOkButton"));
-    EXPECT_FALSE(model().errorMessage());
-    EXPECT_EVENTUALLY(!isAlertOpen());
-
-    failALoad();
-    EXPECT_EVENTUALLY(isAlertOpen());
-    QTest::keyClick(&view->window(), Qt::Key_Escape);
-    EXPECT_FALSE(model().errorMessage());
-    EXPECT_EVENTUALLY(!isAlertOpen());
+    const std::pair<const char *, std::function<void()>> answers[] = {
+        {"a click on OK", [this] { click(*item("alertOkButton")); }},
+        {"Escape", [this] { QTest::keyClick(&view->window(), Qt::Key_Escape); }},
+        {"Return, for the default button OK", [this] { QTest::keyClick(&view->window(), Qt::Key_Return); }},
+        {"Enter", [this] { QTest::keyClick(&view->window(), Qt::Key_Enter, Qt::KeypadModifier); }}};
+    for (const auto &[name, answer] : answers) {
+        failALoad();
+        EXPECT_EVENTUALLY(isAlertOpen()) << name;
+        answer();
+        EXPECT_FALSE(model().errorMessage()) << name;
+        EXPECT_EVENTUALLY(!isAlertOpen()) << name;
+    }
 }
 
 TEST_F(ContentViewTest, PanelsOpenOnePerRequestAndACancelChangesNothing) {
