@@ -85,6 +85,10 @@ ApplicationWindow {
     }
 
     menuBar: MenuBar {
+        // A menu closed from its title hands the keyboard focus to the bar, whose arrow keys would open
+        // menus; the window's keys belong to the content.
+        onActiveFocusChanged: if (activeFocus) content.forceActiveFocus()
+
         FittedMenu {
             title: "File"
             onClosed: content.forceActiveFocus()
@@ -147,7 +151,8 @@ ApplicationWindow {
                 CommandMenuItem {
                     required property var modelData
                     text: modelData.text
-                    onTriggered: menuCommands.removeCompanion(modelData.jumperID)
+                    // Once the menu has closed on the choice, which takes this item out of the menu.
+                    onTriggered: Qt.callLater(menuCommands.removeCompanion, modelData.jumperID)
                 }
                 onObjectAdded: (index, item) => companionsMenu.insertItem(companionsMenu.count, item)
                 onObjectRemoved: (index, item) => companionsMenu.removeItem(item)
@@ -182,7 +187,8 @@ ApplicationWindow {
 
             CommandMenuItem {
                 text: "About Korvanta"
-                onTriggered: aboutDialog.open()
+                // Once the menu has closed and given the keys back to the content: the dialog takes them.
+                onTriggered: Qt.callLater(aboutDialog.open)
             }
             CommandMenuItem {
                 text: "Check for Updates\u2026"

@@ -27,6 +27,11 @@ ApplicationWindow {
     minimumHeight: height
     maximumHeight: height
 
+    Shortcut {
+        sequence: "Escape"
+        onActivated: window.close()
+    }
+
     Frame {
         id: form
         anchors.fill: parent

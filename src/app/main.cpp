@@ -74,7 +74,7 @@ int main(int argc, char *argv[]) {
     // The one model, made before any window and kept until the process ends.
     KorvantaModel model(settings, folderAccess, executor);
     UnitsSetting unitsSetting(settings);
-    FileDialogFolderPicker folderPicker;
+    FileDialogFolderPicker folderPicker(model);
 
     // Read from the one store: nothing else opens the settings file.
     const MapTileSettings mapTileSettings(settings, QProcessEnvironment::systemEnvironment());

@@ -19,7 +19,13 @@ ToolButton {
     icon.source: Theme.icon("folder-plus")
     icon.width: 16
     icon.height: 16
+    // Our icons are drawn in black; each takes the colour of the text beside it, which follows the palette.
+    icon.color: palette.buttonText
     onClicked: menu.open()
+
+    component FolderMenuItem: MenuItem {
+        icon.color: down || highlighted ? palette.highlightedText : palette.text
+    }
 
     FittedMenu {
         id: menu
@@ -29,18 +35,18 @@ ToolButton {
 
         onClosed: button.menuClosed()
 
-        MenuItem {
+        FolderMenuItem {
             text: "Open Folder..."
             icon.source: Theme.icon("folder")
             onTriggered: button.controller.showOpenFolderPanel()
         }
-        MenuItem {
+        FolderMenuItem {
             text: "Add Companion Folder..."
             icon.source: Theme.icon("person-plus")
             onTriggered: button.controller.showAddCompanionPanel()
         }
         MenuSeparator {}
-        MenuItem {
+        FolderMenuItem {
             text: "Refresh"
             icon.source: Theme.icon("refresh")
             enabled: button.controller.isRefreshEnabled
@@ -54,11 +60,13 @@ ToolButton {
         Instantiator {
             model: button.controller.removeItems
 
-            MenuItem {
+            FolderMenuItem {
                 required property var modelData
                 text: modelData.text
                 icon.source: Theme.icon("person-minus")
-                onTriggered: button.controller.removeCompanion(modelData.jumperID)
+                // Once the menu has closed on the choice: the removal takes this item out of the menu,
+                // which would otherwise go before the menu heard of the choice and leave it open.
+                onTriggered: Qt.callLater(button.controller.removeCompanion, modelData.jumperID)
             }
             onObjectAdded: (index, item) => menu.insertItem(menu.count, item)
             onObjectRemoved: (index, item) => menu.removeItem(item)

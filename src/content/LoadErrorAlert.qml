@@ -3,7 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Korvanta.Content
 
-// "Unable to Load Jump Data" with the load's message, shown as it is. "OK" and Escape both close it.
+// "Unable to Load Jump Data" with the load's message, shown as it is. "OK" and Escape both close it; "OK"
+// is the default button, which Return presses as well.
 Dialog {
     id: dialog
 
@@ -12,6 +13,7 @@ Dialog {
     anchors.centerIn: Overlay.overlay
     width: 360
     modal: true
+    focus: true
     closePolicy: Popup.CloseOnEscape
     padding: 20
     topPadding: 16
@@ -47,9 +49,13 @@ Dialog {
             Button {
                 objectName: "alertOkButton"
                 Layout.preferredWidth: 80
+                focus: true
                 text: "OK"
                 highlighted: true
                 font: Theme.body
+                // Qt's buttons answer Space only.
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
                 onClicked: dialog.close()
             }
         }

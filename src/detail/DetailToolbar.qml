@@ -35,6 +35,7 @@ RowLayout {
         objectName: "dataSeriesButton"
         text: "Data Series"
         icon.source: Theme.icon("chart-line")
+        icon.color: palette.buttonText
         display: AbstractButton.TextBesideIcon
         onClicked: seriesMenu.popup()
 

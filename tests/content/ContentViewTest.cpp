@@ -9,6 +9,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace korvanta {
@@ -33,6 +34,9 @@ protected:
     }
     KorvantaModel &model() { return fixture.model(); }
     QQuickItem *item(const char *name) const { return view->root().findChild<QQuickItem *>(name); }
+    bool isFoldersMenuOpen() const {
+        return view->root().findChild<QObject *>("foldersMenu")->property("opened").toBool();
+    }
     QPoint centreOf(const QQuickItem &item) const {
         return item.mapToScene(QPointF(item.width() / 2, item.height() / 2)).toPoint();
     }
@@ -76,7 +80,7 @@ TEST_F(ContentViewTest, KeysReachTheModelAfterTheFoldersButtonWasClicked) {
     ASSERT_TRUE(button);
     click(*button);
     QTest::keyClick(&view->window(), Qt::Key_Escape); // closes the menu
-    EXPECT_EVENTUALLY(!item("foldersMenu") || !item("foldersMenu")->isVisible());
+    EXPECT_EVENTUALLY(!isFoldersMenuOpen());
 
     QTest::keyClick(&view->window(), Qt::Key_Down); // from the overview to the first jump
     EXPECT_EQ(model().selectedGroup(), model().jumpGroups().front());
@@ -89,6 +93,21 @@ TEST_F(ContentViewTest, KeysReachTheModelAfterTheFoldersButtonWasClicked) {
     EXPECT_NE(model().activeZoomMode(), zoom);
     QTest::keyClick(&view->window(), Qt::Key_Up);
     EXPECT_EQ(model().selectedGroup(), model().jumpGroups().front());
+}
+
+TEST_F(ContentViewTest, ARemoveItemClosesTheFoldersMenu) {
+    fixture.openJumps(true);
+    show();
+    click(*item("foldersButton"));
+    EXPECT_EVENTUALLY(isFoldersMenuOpen());
+    QQuickItem *remove = nullptr;
+    for (QQuickItem *candidate : view->root().findChildren<QQuickItem *>())
+        if (candidate->property("text").toString() == "Remove buddy" && candidate->window())
+            remove = candidate;
+    ASSERT_TRUE(remove);
+    click(*remove);
+    EXPECT_EVENTUALLY(model().jumpers().size() == 1u);
+    EXPECT_FALSE(isFoldersMenuOpen());
 }
 
 TEST_F(ContentViewTest, PickingAJumpInTheSidebarLoadsIt) {
@@ -107,19 +126,20 @@ TEST_F(ContentViewTest, PickingAJumpInTheSidebarLoadsIt) {
     EXPECT_EQ(model().tracks().front().file().fileName, "day2-1400");
 }
 
-TEST_F(ContentViewTest, TheAlertOpensOnAFailedLoadAndOkOrEscapeClearsTheMessage) {
+TEST_F(ContentViewTest, TheAlertOpensOnAFailedLoadAndOkEscapeOrReturnClearsTheMessage) {
     show();
-    failALoad();
-    EXPECT_EVENTUALLY(isAlertOpen());
-    click(*item("alertOkButton"));
-    EXPECT_FALSE(model().errorMessage());
-    EXPECT_EVENTUALLY(!isAlertOpen());
-
-    failALoad();
-    EXPECT_EVENTUALLY(isAlertOpen());
-    QTest::keyClick(&view->window(), Qt::Key_Escape);
-    EXPECT_FALSE(model().errorMessage());
-    EXPECT_EVENTUALLY(!isAlertOpen());
+    const std::pair<const char *, std::function<void()>> answers[] = {
+        {"a click on OK", [this] { click(*item("alertOkButton")); }},
+        {"Escape", [this] { QTest::keyClick(&view->window(), Qt::Key_Escape); }},
+        {"Return, for the default button OK", [this] { QTest::keyClick(&view->window(), Qt::Key_Return); }},
+        {"Enter", [this] { QTest::keyClick(&view->window(), Qt::Key_Enter, Qt::KeypadModifier); }}};
+    for (const auto &[name, answer] : answers) {
+        failALoad();
+        EXPECT_EVENTUALLY(isAlertOpen()) << name;
+        answer();
+        EXPECT_FALSE(model().errorMessage()) << name;
+        EXPECT_EVENTUALLY(!isAlertOpen()) << name;
+    }
 }
 
 TEST_F(ContentViewTest, PanelsOpenOnePerRequestAndACancelChangesNothing) {
