@@ -1,3 +1,4 @@
+#include "LoopbackHttpServer.h"
 #include "QtPrinters.h"
 #include "app/UnitsSetting.h"
 #include "app/UpdateChecker.h"
@@ -73,6 +74,12 @@ protected:
         const QObject *menu = item ? item->property("menu").value<QObject *>() : nullptr;
         return menu && menu->property("opened").toBool();
     }
+    QObject *dialogTitled(const QString &title) const {
+        for (QObject *candidate : window->findChildren<QObject *>())
+            if (candidate->inherits("QQuickDialog") && candidate->property("title") == title)
+                return candidate;
+        return nullptr;
+    }
     std::size_t requestsOf(FolderPanel panel) const {
         return std::count(picker.requests.begin(), picker.requests.end(), panel);
     }
@@ -134,14 +141,11 @@ TEST_F(MainWindowTest, TheSettingsWindowIsOneWindow) {
     EXPECT_EQ(shown, 1);
 }
 
-TEST_F(MainWindowTest, EscapeClosesTheAboutDialogAndTheSettingsWindow) {
+TEST_F(MainWindowTest, EscapeClosesTheAboutDialogTheSettingsWindowAndTheUpdateAnswer) {
     click(*menuTitle("Help"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return menuItem("About Korvanta"); }));
     click(*menuItem("About Korvanta"));
-    QObject *about = nullptr;
-    for (QObject *candidate : window->findChildren<QObject *>())
-        if (candidate->inherits("QQuickDialog") && candidate->property("title") == "About Korvanta")
-            about = candidate;
+    QObject *about = dialogTitled("About Korvanta");
     ASSERT_TRUE(about);
     EXPECT_EVENTUALLY(about->property("opened").toBool());
     QTest::keyClick(window.get(), Qt::Key_Escape);
@@ -155,6 +159,20 @@ TEST_F(MainWindowTest, EscapeClosesTheAboutDialogAndTheSettingsWindow) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(settings));
     QTest::keyClick(settings, Qt::Key_Escape);
     EXPECT_EVENTUALLY(!settings->isVisible());
+
+    // The update check's answer arrives while the user is back in the main window.
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    testing::LoopbackHttpServer server;
+    server.respond("/feed.json", 200, R"({"version": "1.0.0"})");
+    updateChecker.setFeedAddress(server.url("/feed.json"));
+    updateChecker.checkForUpdates();
+    QObject *answer = nullptr;
+    EXPECT_EVENTUALLY((answer = dialogTitled(updateChecker.result().title)) &&
+                      answer->property("opened").toBool());
+    ASSERT_TRUE(answer);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_EVENTUALLY(!answer->property("visible").toBool());
 }
 
 TEST_F(MainWindowTest, ARemoveItemClosesTheCompanionsMenu) {
