@@ -98,17 +98,24 @@ Item {
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }
-                Repeater {
-                    model: root.companionDots
+                // In a Row, which the layout holds as one child: a layout keeps a changing Repeater's
+                // destroyed delegates until its own next polish.
+                Row {
+                    visible: root.companionDots.length > 0
+                    spacing: 4
 
-                    Rectangle {
-                        required property string modelData
-                        implicitWidth: 6
-                        implicitHeight: 6
-                        radius: 3
-                        color: modelData
-                        border.width: 1
-                        border.color: Qt.rgba(0, 0, 0, 0.25)
+                    Repeater {
+                        model: root.companionDots
+
+                        Rectangle {
+                            required property string modelData
+                            width: 6
+                            height: 6
+                            radius: 3
+                            color: modelData
+                            border.width: 1
+                            border.color: Qt.rgba(0, 0, 0, 0.25)
+                        }
                     }
                 }
                 Item {

@@ -71,23 +71,34 @@ Item {
                 font.weight: Font.DemiBold
                 color: Theme.secondary
             }
-            Repeater {
-                model: header.readouts
-                delegate: RowLayout {
-                    required property var modelData
-                    spacing: 6
-                    Text {
-                        visible: modelData.name !== ""
-                        text: modelData.name
-                        font: Theme.caption2
-                        color: modelData.color
-                    }
-                    Text {
-                        text: modelData.value
-                        font.family: Theme.monospacedDigits(Theme.caption).family
-                        font.pointSize: Theme.caption.pointSize
-                        font.weight: Font.Medium
-                        color: Theme.primary
+            // The read-outs change with every hovered time and unit: their Repeater sits in a Row, which the
+            // header's layout holds as one fixed child. A Repeater directly in a Layout leaves the layout
+            // holding delegates it has already destroyed until its own next polish, and a parent layout
+            // that asks for its size before then reads freed items.
+            Row {
+                visible: header.readouts.length > 0
+                spacing: 6
+
+                Repeater {
+                    model: header.readouts
+                    delegate: Row {
+                        required property var modelData
+                        spacing: 6
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: modelData.name !== ""
+                            text: modelData.name
+                            font: Theme.caption2
+                            color: modelData.color
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: modelData.value
+                            font.family: Theme.monospacedDigits(Theme.caption).family
+                            font.pointSize: Theme.caption.pointSize
+                            font.weight: Font.Medium
+                            color: Theme.primary
+                        }
                     }
                 }
             }

@@ -1,7 +1,6 @@
 #include "detail/ChartStackController.h"
 
 #include "content/ZoomCommand.h"
-#include "detail/ChartStack.h"
 #include "detail/ModelChartRows.h"
 
 namespace korvanta {
@@ -33,21 +32,43 @@ void ChartStackController::setModel(KorvantaModel *model) {
     if (model_) disconnect(model_, nullptr, this, nullptr);
     model_ = model;
     if (model_) {
+        // The visible caches are told last, once per recompute, after the distance data is complete; the
+        // distance data itself is told of at every step of its rebuilding, companion by companion, where
+        // it passes through empty.
         for (auto changed :
              {&KorvantaModel::enabledSeriesChanged, &KorvantaModel::enabledDistanceSeriesChanged,
-              &KorvantaModel::visibleHorizontalDistanceTracksChanged, &KorvantaModel::distanceDataChanged})
-            connect(model_, changed, this, &ChartStackController::rowsChanged);
+              &KorvantaModel::visibleHorizontalDistanceTracksChanged,
+              &KorvantaModel::visibleDistanceDataCacheChanged})
+            connect(model_, changed, this, &ChartStackController::updateRows);
     }
     emit modelChanged();
-    emit rowsChanged();
+    updateRows();
+}
+
+// Told only of a real change: the rows stay through a change of units, of the altitude reference or of
+// the hidden tracks.
+void ChartStackController::updateRows() {
+    std::vector<ChartRow> rows;
+    bool showsPlaceholder = true;
+    if (model_) {
+        rows = chartRows(model_->enabledSeries(), model_->enabledDistanceSeries(),
+                         !model_->visibleHorizontalDistanceTracks().empty(), !model_->distanceData().empty());
+        showsPlaceholder =
+            showsNoDataSeriesPlaceholder(model_->enabledSeries(), model_->enabledDistanceSeries());
+    }
+    if (rows != rows_) {
+        rows_ = std::move(rows);
+        emit rowsChanged();
+    }
+    if (showsPlaceholder != showsPlaceholder_) {
+        showsPlaceholder_ = showsPlaceholder;
+        emit showsPlaceholderChanged();
+    }
 }
 
 QVariantList ChartStackController::rows() const {
     QVariantList list;
-    if (!model_) return list;
-    for (const ChartRow &row :
-         chartRows(model_->enabledSeries(), model_->enabledDistanceSeries(),
-                   !model_->visibleHorizontalDistanceTracks().empty(), !model_->distanceData().empty())) {
+    for (const ChartRow &row : rows_) {
         list.append(QVariantMap{{QStringLiteral("kind"), kindName(row.kind)},
                                 {QStringLiteral("series"), seriesText(row)}});
     }
@@ -55,7 +76,7 @@ QVariantList ChartStackController::rows() const {
 }
 
 bool ChartStackController::showsPlaceholder() const {
-    return !model_ || showsNoDataSeriesPlaceholder(model_->enabledSeries(), model_->enabledDistanceSeries());
+    return showsPlaceholder_;
 }
 
 QVariant ChartStackController::dragStart() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "detail/ChartStack.h"
 #include "model/KorvantaModel.h"
 
 #include <QColor>
@@ -7,6 +8,7 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
+#include <vector>
 
 namespace korvanta {
 
@@ -17,9 +19,10 @@ class ChartStackController : public QObject {
     QML_ELEMENT
 
     Q_PROPERTY(korvanta::KorvantaModel *model READ model WRITE setModel NOTIFY modelChanged)
-    // Per row: {kind, series}; see StaticChartItem.
+    // Per row: {kind, series}; see StaticChartItem. Told only when the rows themselves change: the stack
+    // makes its rows anew on every change.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
-    Q_PROPERTY(bool showsPlaceholder READ showsPlaceholder NOTIFY rowsChanged)
+    Q_PROPERTY(bool showsPlaceholder READ showsPlaceholder NOTIFY showsPlaceholderChanged)
     Q_PROPERTY(QVariant dragStart READ dragStart NOTIFY dragChanged)
     Q_PROPERTY(QVariant dragEnd READ dragEnd NOTIFY dragChanged)
 
@@ -44,10 +47,15 @@ public:
 signals:
     void modelChanged();
     void rowsChanged();
+    void showsPlaceholderChanged();
     void dragChanged();
 
 private:
+    void updateRows();
+
     QPointer<KorvantaModel> model_;
+    std::vector<ChartRow> rows_;
+    bool showsPlaceholder_ = true;
     std::optional<double> dragStart_;
     std::optional<double> dragEnd_;
 };

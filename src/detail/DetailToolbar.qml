@@ -60,36 +60,48 @@ RowLayout {
         }
     }
 
+    // Each changing list in a Row, which the layout holds as one child: a layout keeps a Repeater's
+    // destroyed delegates until its own next polish.
     VerticalDivider {
         visible: root.page.zoomButtons.length > 0
     }
-    Repeater {
-        model: root.page.zoomButtons
-        delegate: Button {
-            required property var modelData
-            objectName: "zoom-" + modelData.label
-            text: modelData.label
-            flat: !modelData.isOn
-            highlighted: modelData.isOn
-            onClicked: root.page.pressZoomToggle(modelData.toggle)
+    Row {
+        visible: root.page.zoomButtons.length > 0
+        spacing: 8
+
+        Repeater {
+            model: root.page.zoomButtons
+            delegate: Button {
+                required property var modelData
+                objectName: "zoom-" + modelData.label
+                text: modelData.label
+                flat: !modelData.isOn
+                highlighted: modelData.isOn
+                onClicked: root.page.pressZoomToggle(modelData.toggle)
+            }
         }
     }
 
     VerticalDivider {
         visible: root.page.legend.length > 0
     }
-    Repeater {
-        model: root.page.legend
-        delegate: RowLayout {
-            required property var modelData
-            spacing: 4
-            JumperDot {
-                color: modelData.color
-            }
-            Text {
-                text: modelData.name
-                font: Theme.caption
-                color: Theme.primary
+    Row {
+        visible: root.page.legend.length > 0
+        spacing: 8
+
+        Repeater {
+            model: root.page.legend
+            delegate: RowLayout {
+                required property var modelData
+                spacing: 4
+                JumperDot {
+                    color: modelData.color
+                }
+                Text {
+                    text: modelData.name
+                    font: Theme.caption
+                    color: Theme.primary
+                }
             }
         }
     }

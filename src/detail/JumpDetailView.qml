@@ -31,23 +31,24 @@ Item {
             implicitHeight: bars.implicitHeight
             color: palette.window
 
-            ColumnLayout {
+            // A positioner, not a layout: the bars are made anew with every change of units or of the
+            // hidden tracks, and a layout keeps destroyed children until its own next polish.
+            Column {
                 id: bars
                 width: parent.width
-                spacing: 0
 
                 Repeater {
                     model: page.statsBars
                     delegate: JumpStatsBar {
                         required property var modelData
-                        Layout.fillWidth: true
+                        width: bars.width
                         bar: modelData
                         onToggleVisibility: trackID => root.model.toggleTrackVisibility(trackID)
                     }
                 }
                 Rectangle {
-                    Layout.fillWidth: true
-                    implicitHeight: 1
+                    width: bars.width
+                    height: 1
                     color: Theme.quaternary
                 }
             }
