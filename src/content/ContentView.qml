@@ -4,8 +4,10 @@ import QtQuick.Layouts
 import Korvanta.Content
 
 // The main window's content: the sidebar with the jump list beside the detail column, the keys down, up
-// and space, the folder panels and the load-error alert.
-FocusScope {
+// and space, the folder panels and the load-error alert. No control in it takes the keys: the content
+// holds them itself, not as a focus scope, so that taking them back never hands them to a control that
+// had them before.
+Item {
     id: root
 
     required property KorvantaModel korvantaModel
@@ -60,6 +62,8 @@ FocusScope {
 
         DetailColumn {
             SplitView.fillWidth: true
+            // A page that goes takes away whatever of it had the keys; they come back here.
+            onPageChanged: if (activeFocus) root.forceActiveFocus()
             SplitView.minimumWidth: 400
             korvantaModel: root.korvantaModel
             page: controller.detailPage

@@ -42,36 +42,45 @@ OverviewCard {
             font: Theme.caption
             color: Theme.secondary
         }
-        Repeater {
-            model: root.rows
+        // In a Column, which the layout holds as one child: a layout keeps a changing Repeater's destroyed
+        // delegates until its own next polish.
+        Column {
+            visible: root.rows.length > 0
+            Layout.fillWidth: true
+            spacing: 8
 
-            AbstractButton {
-                id: rowButton
+            Repeater {
+                model: root.rows
 
-                required property var modelData
+                AbstractButton {
+                    id: rowButton
 
-                objectName: "jumpRow_" + modelData.name
-                Layout.fillWidth: true
-                implicitHeight: rowContent.implicitHeight + 4
-                onClicked: root.openRequested(modelData.groupID)
+                    required property var modelData
 
-                background: Rectangle {
-                    radius: 4
-                    color: rowButton.hovered ? Theme.quaternary : "transparent"
-                }
-                contentItem: RowLayout {
-                    id: rowContent
-                    Text {
-                        Layout.fillWidth: true
-                        text: rowButton.modelData.title
-                        font: Theme.subheadline
-                        color: rowButton.pressed ? Theme.secondary : Theme.primary
-                        elide: Text.ElideRight
+                    objectName: "jumpRow_" + modelData.name
+                    focusPolicy: Qt.NoFocus
+                    width: parent.width
+                    implicitHeight: rowContent.implicitHeight + 4
+                    onClicked: root.openRequested(modelData.groupID)
+
+                    background: Rectangle {
+                        radius: 4
+                        color: rowButton.hovered ? Theme.quaternary : "transparent"
                     }
-                    Text {
-                        text: rowButton.modelData.name
-                        font: Theme.caption
-                        color: Theme.secondary
+                    contentItem: RowLayout {
+                        id: rowContent
+                        Text {
+                            Layout.fillWidth: true
+                            text: rowButton.modelData.title
+                            font: Theme.subheadline
+                            color: rowButton.pressed ? Theme.secondary : Theme.primary
+                            elide: Text.ElideRight
+                        }
+                        Text {
+                            text: rowButton.modelData.name
+                            font: Theme.caption
+                            color: Theme.secondary
+                        }
                     }
                 }
             }
