@@ -135,8 +135,10 @@ QVariant SidebarListModel::data(const QModelIndex &index, int role) const {
     case Qt::DisplayRole:
     case TitleRole:
         return row.kind == SidebarRow::Kind::jump ? row.content.title : row.title;
-    case CaptionRole:
-        return row.content.captionParts.join(u' ');
+    case CaptionNameRole:
+        return row.content.captionParts.value(0);
+    case CaptionTailRole:
+        return row.content.captionParts.mid(1).join(u' ');
     case CompanionDotsRole: {
         QStringList colors;
         for (Color color : row.content.companionDots) colors.append(colorText(color));
@@ -152,7 +154,8 @@ QVariant SidebarListModel::data(const QModelIndex &index, int role) const {
 QHash<int, QByteArray> SidebarListModel::roleNames() const {
     return {{KindRole, "kind"},
             {TitleRole, "title"},
-            {CaptionRole, "caption"},
+            {CaptionNameRole, "captionName"},
+            {CaptionTailRole, "captionTail"},
             {CompanionDotsRole, "companionDots"},
             {IsSelectedRole, "isSelected"}};
 }

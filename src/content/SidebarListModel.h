@@ -28,7 +28,8 @@ public:
     enum Role {
         KindRole = Qt::UserRole + 1, // "overview", "sectionHeader", "filteredDayButton" or "jump"
         TitleRole,
-        CaptionRole,       // the caption line's texts joined by spaces; empty without a date
+        CaptionNameRole,   // the caption line's name, which alone gives way on a narrow line
+        CaptionTailRole,   // the rest of the caption line's texts joined by spaces; empty without a date
         CompanionDotsRole, // colours, "#RRGGBB"
         IsSelectedRole,
     };

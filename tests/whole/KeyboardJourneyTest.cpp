@@ -86,7 +86,7 @@ QQuickItem &shownItem(WholeApp &app, const QString &objectName) {
 // The sidebar's row of `kind` ("overview", "filteredDayButton", "jump"); of a jump, the one of `name`.
 QQuickItem &sidebarRow(WholeApp &app, const QString &kind, const QString &name = {}) {
     for (QQuickItem *row : app.shownItems("SidebarRowView"))
-        if (row->property("kind").toString() == kind && row->property("caption").toString().startsWith(name))
+        if (row->property("kind").toString() == kind && row->property("captionName").toString().startsWith(name))
             return *row;
     ADD_FAILURE() << "no sidebar row " << kind.toStdString() << " " << name.toStdString();
     std::abort();
