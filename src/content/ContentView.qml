@@ -62,13 +62,13 @@ Item {
 
         DetailColumn {
             SplitView.fillWidth: true
-            // A page that goes takes away whatever of it had the keys; they come back here.
-            onPageChanged: if (activeFocus) root.forceActiveFocus()
             SplitView.minimumWidth: 400
             korvantaModel: root.korvantaModel
             page: controller.detailPage
             pageTitle: controller.pageTitle
             onOpenFolderRequested: controller.showOpenFolderPanel()
+            // A page that goes takes away whatever of it had the keys; they come back here.
+            onPageChanged: if (activeFocus) root.forceActiveFocus()
         }
     }
 
