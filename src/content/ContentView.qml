@@ -4,8 +4,10 @@ import QtQuick.Layouts
 import Korvanta.Content
 
 // The main window's content: the sidebar with the jump list beside the detail column, the keys down, up
-// and space, the folder panels and the load-error alert.
-FocusScope {
+// and space, the folder panels and the load-error alert. No control in it takes the keys: the content
+// holds them itself, not as a focus scope, so that taking them back never hands them to a control that
+// had them before.
+Item {
     id: root
 
     required property KorvantaModel korvantaModel
@@ -65,6 +67,8 @@ FocusScope {
             page: controller.detailPage
             pageTitle: controller.pageTitle
             onOpenFolderRequested: controller.showOpenFolderPanel()
+            // A page that goes takes away whatever of it had the keys; they come back here.
+            onPageChanged: if (activeFocus) root.forceActiveFocus()
         }
     }
 

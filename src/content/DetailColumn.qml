@@ -7,8 +7,8 @@ import Korvanta.Map
 import Korvanta.Overview
 
 // The detail column: exactly one page, chosen by the content. The overview and the jump's page are made
-// only while shown.
-Item {
+// only while shown. A focus scope, so that the content sees whether anything in it has the keys.
+FocusScope {
     id: root
 
     required property KorvantaModel korvantaModel

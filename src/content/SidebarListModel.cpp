@@ -1,10 +1,12 @@
 #include "content/SidebarListModel.h"
 
+#include "content/ListEdits.h"
 #include "content/SelectSidebarItem.h"
 #include "model/KorvantaModel.h"
 #include "model/QmlForms.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 namespace korvanta {
 
@@ -50,20 +52,57 @@ bool SidebarListModel::showsLoadingPlaceholder() const {
 }
 
 void SidebarListModel::rebuild() {
-    beginResetModel();
+    std::vector<SidebarRow> rows;
     if (model_) {
         const DateTexts texts(QLocale(), QTimeZone::systemTimeZone());
-        rows_ = sidebarRows(model_->jumpGroups(), model_->overviewSelectedDay(), model_->jumpers(),
-                            instantOf(QDateTime::currentDateTimeUtc()), texts);
-    } else {
-        rows_.clear();
+        rows = sidebarRows(model_->jumpGroups(), model_->overviewSelectedDay(), model_->jumpers(),
+                           instantOf(QDateTime::currentDateTimeUtc()), texts);
     }
-    endResetModel();
+    replaceRows(std::move(rows));
+    followSelection();
+}
+
+void SidebarListModel::replaceRows(std::vector<SidebarRow> rows) {
+    std::vector<QString> oldKeys, newKeys;
+    for (const SidebarRow &row : rows_) oldKeys.push_back(sidebarRowKey(row));
+    for (const SidebarRow &row : rows) newKeys.push_back(sidebarRowKey(row));
+    const auto edits = listEdits(oldKeys, newKeys);
+    if (!edits) {
+        beginResetModel();
+        rows_ = std::move(rows);
+        endResetModel();
+        return;
+    }
+    for (const ListEdit &edit : *edits) {
+        const auto first = rows_.begin() + edit.first;
+        if (edit.kind == ListEdit::Kind::remove) {
+            beginRemoveRows({}, edit.first, edit.first + edit.count - 1);
+            rows_.erase(first, first + edit.count);
+            endRemoveRows();
+        } else {
+            beginInsertRows({}, edit.first, edit.first + edit.count - 1);
+            rows_.insert(first, rows.begin() + edit.first, rows.begin() + edit.first + edit.count);
+            endInsertRows();
+        }
+    }
+    // Every row renewed, kept ones too: their relative times are those of this rebuild.
+    rows_ = std::move(rows);
+    if (!rows_.empty()) emit dataChanged(index(0), index(rowCount() - 1));
 }
 
 void SidebarListModel::markSelection() {
     if (rows_.empty()) return;
     emit dataChanged(index(0), index(rowCount() - 1), {IsSelectedRole});
+    followSelection();
+}
+
+void SidebarListModel::followSelection() {
+    const auto selected =
+        std::ranges::find_if(rows_, [this](const SidebarRow &row) { return isSelected(row); });
+    const QString key = selected == rows_.end() ? QString() : sidebarRowKey(*selected);
+    if (key == selectedKey_) return;
+    selectedKey_ = key;
+    if (selected != rows_.end()) emit selectionMoved(static_cast<int>(selected - rows_.begin()));
 }
 
 bool SidebarListModel::isSelected(const SidebarRow &row) const {
@@ -73,7 +112,9 @@ bool SidebarListModel::isSelected(const SidebarRow &row) const {
     case SidebarRow::Kind::overview:
         return selection->isOverview();
     case SidebarRow::Kind::jump:
-        return !selection->isOverview() && *selection->group() == *row.group;
+        // By the user's file, as a rebuild finds the selected jump again: the rows are built before the
+        // model's selection takes the rebuilt group.
+        return !selection->isOverview() && selection->group()->primaryEntry == row.group->primaryEntry;
     case SidebarRow::Kind::sectionHeader:
     case SidebarRow::Kind::filteredDayButton:
         break;
@@ -94,8 +135,10 @@ QVariant SidebarListModel::data(const QModelIndex &index, int role) const {
     case Qt::DisplayRole:
     case TitleRole:
         return row.kind == SidebarRow::Kind::jump ? row.content.title : row.title;
-    case CaptionRole:
-        return row.content.captionParts.join(u' ');
+    case CaptionNameRole:
+        return row.content.captionParts.value(0);
+    case CaptionTailRole:
+        return row.content.captionParts.mid(1).join(u' ');
     case CompanionDotsRole: {
         QStringList colors;
         for (Color color : row.content.companionDots) colors.append(colorText(color));
@@ -111,7 +154,8 @@ QVariant SidebarListModel::data(const QModelIndex &index, int role) const {
 QHash<int, QByteArray> SidebarListModel::roleNames() const {
     return {{KindRole, "kind"},
             {TitleRole, "title"},
-            {CaptionRole, "caption"},
+            {CaptionNameRole, "captionName"},
+            {CaptionTailRole, "captionTail"},
             {CompanionDotsRole, "companionDots"},
             {IsSelectedRole, "isSelected"}};
 }

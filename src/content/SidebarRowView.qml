@@ -10,7 +10,8 @@ Item {
     required property int index
     required property string kind
     required property string title
-    required property string caption
+    required property string captionName
+    required property string captionTail
     required property var companionDots
     required property bool isSelected
 
@@ -22,7 +23,7 @@ Item {
     readonly property color secondaryColor: isSelected ? Qt.alpha(palette.highlightedText, 0.8) : Theme.secondary
 
     implicitHeight: isHeader ? headerText.implicitHeight + (index === 1 ? 10 : 18)
-                             : kind === "jump" && caption !== "" ? 44 : 30
+                             : kind === "jump" && captionTail !== "" ? 44 : 30
 
     Text {
         id: headerText
@@ -86,21 +87,34 @@ Item {
                 elide: Text.ElideRight
             }
             RowLayout {
-                visible: root.caption !== ""
+                visible: root.captionTail !== ""
                 Layout.fillWidth: true
                 spacing: 4
 
+                // Only the name gives way on a narrow line: the time and the dots, the one sign that a
+                // companion matched, stay whole.
                 Text {
-                    Layout.fillWidth: root.companionDots.length === 0
-                    text: root.caption
-                    font: Theme.monospacedDigits(Theme.caption)
+                    objectName: "captionName"
+                    Layout.fillWidth: true
+                    // Whole pixels: the layout rounds widths down, which would cut a name that fits.
+                    Layout.maximumWidth: Math.ceil(implicitWidth)
+                    text: root.captionName
+                    font: Theme.caption
                     color: root.secondaryColor
                     elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+                Text {
+                    objectName: "captionTail"
+                    text: root.captionTail
+                    font: Theme.monospacedDigits(Theme.caption)
+                    color: root.secondaryColor
                     maximumLineCount: 1
                 }
                 // In a Row, which the layout holds as one child: a layout keeps a changing Repeater's
                 // destroyed delegates until its own next polish.
                 Row {
+                    objectName: "companionDots"
                     visible: root.companionDots.length > 0
                     spacing: 4
 
@@ -118,8 +132,8 @@ Item {
                         }
                     }
                 }
+                // Keeps the line at the leading edge where it is shorter than the row.
                 Item {
-                    visible: root.companionDots.length > 0
                     Layout.fillWidth: true
                 }
             }

@@ -4,6 +4,20 @@
 
 namespace korvanta {
 
+QString sidebarRowKey(const SidebarRow &row) {
+    switch (row.kind) {
+    case SidebarRow::Kind::overview:
+        return QStringLiteral("overview");
+    case SidebarRow::Kind::filteredDayButton:
+        return QStringLiteral("filteredDayButton");
+    case SidebarRow::Kind::sectionHeader:
+        return QStringLiteral("header:") + row.title;
+    case SidebarRow::Kind::jump:
+        break;
+    }
+    return QStringLiteral("jump:") + QString::fromStdString(row.group->primaryEntry.url);
+}
+
 std::vector<SidebarRow> sidebarRows(const std::vector<JumpGroup> &groups, std::optional<Instant> selectedDay,
                                     const std::vector<Jumper> &jumpers, Instant now, const DateTexts &texts) {
     std::vector<SidebarRow> rows;

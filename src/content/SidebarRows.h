@@ -23,6 +23,10 @@ struct SidebarRow {
     JumpGroupRowContent content;    // what a jump row shows
 };
 
+// What a row stays through a rebuild of the list: the entry, the header of its day or the jump of its
+// user's file (a jump group is new at every rebuild).
+QString sidebarRowKey(const SidebarRow &row);
+
 // Empty without jump groups: no "Overview" entry either.
 std::vector<SidebarRow> sidebarRows(const std::vector<JumpGroup> &groups, std::optional<Instant> selectedDay,
                                     const std::vector<Jumper> &jumpers, Instant now, const DateTexts &texts);

@@ -17,6 +17,7 @@ Rectangle {
     SidebarListModel {
         id: rows
         model: root.korvantaModel
+        onSelectionMoved: (row) => list.positionViewAtIndex(row, ListView.Contain)
     }
 
     ColumnLayout {

@@ -37,6 +37,9 @@ Item {
         }
         Button {
             id: openButton
+            objectName: "openJumpsFolderButton"
+            // Hidden with its view once a folder is open; with the keys it would take the window's Space.
+            focusPolicy: Qt.NoFocus
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: 200 + leftPadding + rightPadding
             topPadding: 8

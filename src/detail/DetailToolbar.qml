@@ -33,6 +33,7 @@ RowLayout {
 
     ToolButton {
         objectName: "dataSeriesButton"
+        focusPolicy: Qt.NoFocus
         text: "Data Series"
         icon.source: Theme.icon("chart-line")
         icon.color: palette.buttonText
@@ -75,6 +76,7 @@ RowLayout {
             delegate: Button {
                 required property var modelData
                 objectName: "zoom-" + modelData.label
+                focusPolicy: Qt.NoFocus
                 text: modelData.label
                 flat: !modelData.isOn
                 highlighted: modelData.isOn

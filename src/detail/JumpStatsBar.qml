@@ -36,6 +36,7 @@ Item {
 
         AbstractButton {
             objectName: "nameButton"
+            focusPolicy: Qt.NoFocus
             visible: root.bar.showName
             Layout.alignment: Qt.AlignTop
             Layout.minimumWidth: 80

@@ -58,6 +58,7 @@ OverviewCard {
                     required property var modelData
 
                     objectName: "jumpRow_" + modelData.name
+                    focusPolicy: Qt.NoFocus
                     width: parent.width
                     implicitHeight: rowContent.implicitHeight + 4
                     onClicked: root.openRequested(modelData.groupID)

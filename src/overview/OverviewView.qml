@@ -73,6 +73,7 @@ Item {
                     }
                     Button {
                         objectName: "clearDayFilterButton"
+                        focusPolicy: Qt.NoFocus
                         flat: true
                         text: "Clear Day Filter"
                         font: Theme.body

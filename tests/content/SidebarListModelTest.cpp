@@ -7,6 +7,7 @@
 #include "content/SidebarRows.h"
 #include "model/KorvantaModel.h"
 #include "model/QmlForms.h"
+#include "model/SmallTrackFiles.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -133,6 +134,44 @@ TEST_F(SidebarListModelTest, FollowsTheJumpListTheDayFilterAndTheSelection) {
 
     fixture.model().closeFolder();
     EXPECT_EQ(list.rowCount(), 0);
+}
+
+// A rebuild inserts and removes only the rows that came and went, and renews the rest; the selection's row
+// is reported as moved only when the selection goes to another row.
+TEST_F(SidebarListModelTest, ARebuildChangesTheRowsInPlace) {
+    list.setModel(&fixture.model());
+    fixture.openJumps();
+    const int firstJump = 2;
+    QSignalSpy moved(&list, &SidebarListModel::selectionMoved);
+    list.choose(firstJump);
+    EXPECT_EQ(moved.takeFirst(), QVariantList{firstJump});
+    fixture.executor.runAll();
+
+    QSignalSpy resets(&list, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(&list, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&list, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
+    // A jump on a later day: its header and row come first, above the others.
+    testing::writeFile(
+        fixture.folder("me") + "/day3.csv",
+        testing::smallTrackText(QDateTime(QDate(2026, 6, 3), QTime(8, 0), QTimeZone::utc()), 40, 10));
+    fixture.model().reloadJumpGroups();
+    fixture.executor.runAll();
+
+    EXPECT_EQ(resets.count(), 0);
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted[0][1], 1);
+    EXPECT_EQ(inserted[0][2], 2);
+    EXPECT_EQ(removed.count(), 0);
+    const auto renewsEveryRow = [&](const QList<QVariant> &signal) {
+        return signal[0].toModelIndex().row() == 0 && signal[1].toModelIndex().row() == list.rowCount() - 1;
+    };
+    EXPECT_TRUE(std::any_of(changed.begin(), changed.end(), renewsEveryRow)) << "the relative times renewed";
+    EXPECT_TRUE(data(firstJump + 2, SidebarListModel::IsSelectedRole).toBool());
+    EXPECT_EQ(moved.count(), 0) << "the same jump, two rows further down";
+
+    fixture.model().selectNextGroup();
+    EXPECT_EQ(moved.takeFirst(), QVariantList{firstJump + 3});
 }
 
 } // namespace

@@ -63,6 +63,7 @@ Item {
 
     Button {
         objectName: "northUpButton"
+        focusPolicy: Qt.NoFocus
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.margins: 8
