@@ -19,11 +19,12 @@ constexpr double niceFactors[] = {1, 2, 2.5, 5};
 
 ValueRange roomyExtent(std::optional<ValueRange> valueExtent) {
     ValueRange extent = valueExtent.value_or(ValueRange{0, 1});
-    if (!std::isfinite(extent.hi - extent.lo) || extent.hi < extent.lo) extent = {0, 1};
     if (extent.hi == extent.lo) {
         const double room = std::max(1.0, std::abs(extent.lo) * 0.1);
         extent = {extent.lo - room, extent.hi + room};
     }
+    // Also where the room took the values beyond the largest double.
+    if (!std::isfinite(extent.hi - extent.lo) || extent.hi < extent.lo) return {0, 1};
     return extent;
 }
 
@@ -69,7 +70,7 @@ double statedValue(std::string label) {
     return thousands ? value * 1000 : value;
 }
 
-// Every tick's label states its value; "1.3k" at 1250 would not, nor would "0.3" at 0.25. Labels that
+// Every tick's label states its value; "1.3k" at 1250 would not, nor would "0.2" at 0.25. Labels that
 // read exactly also differ from each other.
 bool labelsReadExactly(const ChartAxis &axis) {
     return std::ranges::all_of(axis.ticks, [&](double tick) {
@@ -91,7 +92,7 @@ ChartAxis axisWithStep(ValueRange extent, double step) {
 
 // Three ticks with the values' middle nearest the middle one; the domain ends on the outer two.
 ChartAxis threeTicksAround(ValueRange extent, double step) {
-    const double middle = std::round((extent.lo + extent.hi) / 2 / step);
+    const double middle = std::round((extent.lo / 2 + extent.hi / 2) / step);
     const std::vector<double> ticks{(middle - 1) * step + 0.0, middle * step + 0.0,
                                     (middle + 1) * step + 0.0};
     return {{ticks.front(), ticks.back()}, step, ticks};

@@ -104,6 +104,9 @@ TEST(ChartAxis, EmptyAndFlatValuesStillGiveAnAxis) {
     const ChartAxis flat = chartAxis(ValueRange{50, 50}, 100);
     EXPECT_LT(flat.domain.lo, 50);
     EXPECT_GT(flat.domain.hi, 50);
+    // Room around a value near the largest double would overflow: an axis as without values.
+    for (ValueRange beyond : {ValueRange{1.7e308, 1.7e308}, ValueRange{-INFINITY, 0}, ValueRange{NAN, NAN}})
+        EXPECT_EQ(chartAxis(beyond, 100).domain, (ValueRange{0, 1}));
 }
 
 } // namespace
