@@ -68,7 +68,7 @@ void repaintSeriesRow(benchmark::State &state) {
     const ChartStyle style{QColor(128, 128, 128, 60), QColor(128, 128, 128), font, font};
     QImage image(1200, 120, QImage::Format_ARGB32_Premultiplied);
     const PlotRect plot = chartPlotRect(image.size(), style);
-    const ChartAxis axis = chartAxis(valueExtent(drawing), 4);
+    const ChartAxis axis = chartAxis(valueExtent(drawing), plot.height);
     const PlotMapping mapping{plot, window, axis.domain};
     for (auto _ : state) {
         image.fill(Qt::transparent);

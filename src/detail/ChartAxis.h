@@ -27,9 +27,10 @@ struct ChartAxis {
     friend bool operator==(const ChartAxis &, const ChartAxis &) = default;
 };
 
-// An axis over the lines' values: a step of 1, 2 or 5 times a power of ten giving about `targetTickCount`
-// intervals, the domain widened to whole fifths of it. Without values 0 ... 1; a single value gets room
-// around it.
-ChartAxis chartAxis(std::optional<ValueRange> valueExtent, int targetTickCount);
+// An axis over the lines' values for a plot `plotHeight` points high: 3 to 6 ticks, more on a taller plot,
+// a step of 1, 2 or 5 times a power of ten, or 2.5 times one where every tick's label reads its value
+// exactly, and the domain widened to whole fifths of the step. Values too close together for such a step
+// get three ticks around them. Without values 0 ... 1; a single value gets room around it.
+ChartAxis chartAxis(std::optional<ValueRange> valueExtent, double plotHeight);
 
 } // namespace korvanta

@@ -95,9 +95,7 @@ void paintLines(QPainter &painter, const ChartDrawing &drawing, const PlotMappin
     }
 }
 
-void paintRules(QPainter &painter, const ChartDrawing &drawing, const PlotMapping &mapping,
-                const ChartStyle &style) {
-    const QFontMetricsF metrics(style.markerLabelFont);
+void paintRules(QPainter &painter, const ChartDrawing &drawing, const PlotMapping &mapping) {
     const PlotRect &plot = mapping.plot;
     std::vector<PlotSegment> segments;
     for (const ChartRule &rule : drawing.rules) {
@@ -108,9 +106,24 @@ void paintRules(QPainter &painter, const ChartDrawing &drawing, const PlotMappin
         // The dashes of a rule never overlap: no layer needed.
         painter.setPen(segmentPen(qColorOf(rule.color), rule.stroke.width, Qt::FlatCap));
         painter.drawLines(qLinesOf(segments));
-        painter.setFont(style.markerLabelFont);
+    }
+}
+
+// After all rules, so that no rule crosses a letter moved down into the plot.
+void paintRuleLetters(QPainter &painter, const ChartDrawing &drawing, const PlotMapping &mapping,
+                      const ChartStyle &style) {
+    const QFontMetricsF metrics(style.markerLabelFont);
+    std::vector<RuleLetter> letters;
+    for (const ChartRule &rule : drawing.rules)
+        letters.push_back(
+            {mapping.xPosition(rule.seconds), metrics.horizontalAdvance(QChar::fromLatin1(rule.letter))});
+    const std::vector<LetterPlace> places = placeRuleLetters(letters, mapping.plot.x + mapping.plot.width);
+    painter.setFont(style.markerLabelFont);
+    for (std::size_t index = 0; index < places.size(); ++index) {
+        const ChartRule &rule = drawing.rules[index];
+        const double baseline = mapping.plot.y - metrics.descent() + places[index].line * metrics.height();
         painter.setPen(qColorOf(rule.labelColor));
-        painter.drawText(QPointF(x + 2, plot.y - metrics.descent()), QString(QChar::fromLatin1(rule.letter)));
+        painter.drawText(QPointF(places[index].x, baseline), QString(QChar::fromLatin1(rule.letter)));
     }
 }
 
@@ -140,11 +153,12 @@ void paintChart(QPainter &painter, const ChartDrawing &drawing, const ChartAxis 
     paintAxis(painter, axis, mapping, style);
     QImage layer = layerFor(painter);
     painter.save();
-    // The lines stay inside the plot; the rules' letters stand above it.
+    // The lines stay inside the plot; the rules' letters stand on the line above it.
     painter.setClipRect(QRectF(mapping.plot.x, mapping.plot.y, mapping.plot.width, mapping.plot.height));
     paintLines(painter, drawing, mapping, layer);
     painter.restore();
-    paintRules(painter, drawing, mapping, style);
+    paintRules(painter, drawing, mapping);
+    paintRuleLetters(painter, drawing, mapping, style);
 }
 
 } // namespace korvanta

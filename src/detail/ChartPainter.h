@@ -24,8 +24,8 @@ struct ChartStyle {
 PlotRect chartPlotRect(QSizeF size, const ChartStyle &style);
 
 // Draws the static layer: grid lines with their value labels, then the lines thinned to the pixel grid,
-// then the rules with their letters. Works on any paint device, so the software and the OpenGL renderer
-// show the same.
+// then the rules, then their letters, staggered where they would overlap. Works on any paint device, so the
+// software and the OpenGL renderer show the same.
 void paintChart(QPainter &painter, const ChartDrawing &drawing, const ChartAxis &axis,
                 const PlotMapping &mapping, const ChartStyle &style);
 

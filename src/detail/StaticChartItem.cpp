@@ -2,15 +2,7 @@
 
 #include "detail/ModelChartRows.h"
 
-#include <cmath>
-
 namespace korvanta {
-namespace {
-
-// About one grid line per this many points of plot height.
-constexpr double pointsPerTick = 28;
-
-} // namespace
 
 StaticChartItem::StaticChartItem(QQuickItem *parent)
     : QQuickPaintedItem(parent) {
@@ -97,8 +89,7 @@ void StaticChartItem::geometryChange(const QRectF &newGeometry, const QRectF &ol
 
 void StaticChartItem::layOut() {
     const PlotRect plot = chartPlotRect(size(), style_);
-    axis_ = chartAxis(valueExtent(drawing_),
-                      std::max(2, static_cast<int>(std::lround(plot.height / pointsPerTick))));
+    axis_ = chartAxis(valueExtent(drawing_), plot.height);
     mapping_ = {plot, displayRange_, axis_.domain};
     emit mappingChanged();
     update();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace korvanta {
 namespace {
@@ -11,6 +12,9 @@ constexpr double companionLineWidth = 1.2;
 constexpr double companionLineOpacity = 0.7;
 constexpr double fromExitColorOpacity = 0.85;
 constexpr double distanceLineWidth = 2; // the chart's default line
+// Between a rule and its letter, and at least between two letters on one line.
+constexpr double letterGap = 2;
+constexpr double letterSpacing = 1;
 
 ChartStroke trackStroke(bool isPrimary, std::vector<double> dash = {}) {
     return {isPrimary ? primaryLineWidth : companionLineWidth, std::move(dash)};
@@ -66,6 +70,29 @@ ChartDrawing drawingOf(const StaticHorizontalDistanceChart &chart) {
     return drawing;
 }
 
+struct PlacedLetter {
+    double x = 0;
+    double width = 0;
+    int line = 0;
+};
+
+bool crowd(const PlacedLetter &a, const PlacedLetter &b) {
+    return a.line == b.line && a.x < b.x + b.width + letterSpacing && b.x < a.x + a.width + letterSpacing;
+}
+
+double letterX(const RuleLetter &letter, double plotRight) {
+    const double right = letter.ruleX + letterGap;
+    return right + letter.width <= plotRight ? right : letter.ruleX - letterGap - letter.width;
+}
+
+// Left to right, so that of letters that would overlap the leftmost keeps the top line.
+std::vector<std::size_t> leftToRight(const std::vector<RuleLetter> &letters) {
+    std::vector<std::size_t> order(letters.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, {}, [&](std::size_t index) { return letters[index].ruleX; });
+    return order;
+}
+
 } // namespace
 
 ChartDrawing chartDrawing(const StaticChart &chart) {
@@ -83,6 +110,19 @@ std::optional<ValueRange> valueExtent(const ChartDrawing &drawing) {
         }
     }
     return extent;
+}
+
+std::vector<LetterPlace> placeRuleLetters(const std::vector<RuleLetter> &letters, double plotRight) {
+    std::vector<LetterPlace> places(letters.size());
+    std::vector<PlacedLetter> placed;
+    for (std::size_t index : leftToRight(letters)) {
+        PlacedLetter letter{letterX(letters[index], plotRight), letters[index].width};
+        while (std::ranges::any_of(placed, [&](const PlacedLetter &other) { return crowd(other, letter); }))
+            ++letter.line;
+        places[index] = {letter.x, letter.line};
+        placed.push_back(letter);
+    }
+    return places;
 }
 
 } // namespace korvanta

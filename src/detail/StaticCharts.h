@@ -77,6 +77,25 @@ struct ChartDrawing {
 
 ChartDrawing chartDrawing(const StaticChart &chart);
 
+// A rule's letter to place: the rule's x and the letter's width, in points.
+struct RuleLetter {
+    double ruleX = 0;
+    double width = 0;
+};
+
+// Where a letter is drawn: its left edge, and its line: 0 is the line above the plot, each further line
+// one letter height lower.
+struct LetterPlace {
+    double x = 0;
+    int line = 0;
+    friend bool operator==(const LetterPlace &, const LetterPlace &) = default;
+};
+
+// Places the rules' letters, in the given order, so that they stay legible and inside a plot whose right
+// edge is at `plotRight`: each stands right of its rule, or left of it where it would cross that edge, on
+// the highest line where it crowds no letter of a rule further left.
+std::vector<LetterPlace> placeRuleLetters(const std::vector<RuleLetter> &letters, double plotRight);
+
 // The lowest and highest value of all lines; none when they have no points.
 std::optional<ValueRange> valueExtent(const ChartDrawing &drawing);
 

@@ -65,5 +65,36 @@ TEST(StaticCharts, TraveledAndFromExitAreSeparateLinesTheLatterDashedAndFainter)
     EXPECT_EQ(valueExtent(chartDrawing(StaticDistanceChart{})), std::nullopt);
 }
 
+TEST(StaticCharts, RuleLettersStaggerWhereTheyWouldOverlapAndStayInsideThePlot) {
+    // Letters 7 points wide in a plot whose right edge is at 500; a letter stands 2 points right of its rule.
+    using Places = std::vector<LetterPlace>;
+    const auto placesOf = [](std::vector<double> ruleXs) {
+        std::vector<RuleLetter> letters;
+        for (double x : ruleXs) letters.push_back({x, 7});
+        return placeRuleLetters(letters, 500);
+    };
+    const std::pair<std::vector<double>, Places> cases[] = {
+        {{100, 200}, {{102, 0}, {202, 0}}},
+        // Two jumpers' rules close together: the later letter moves down a line.
+        {{100, 104}, {{102, 0}, {106, 1}}},
+        // Given in drawing order, the pitch rules first: the leftmost letter keeps the top line.
+        {{104, 100}, {{106, 1}, {102, 0}}},
+        // Three close rules take three lines; a fourth clear of the first goes back to the top.
+        {{100, 103, 106, 110}, {{102, 0}, {105, 1}, {108, 2}, {112, 0}}},
+        // Letters that only touch with a point between them share a line.
+        {{100, 108}, {{102, 0}, {110, 0}}},
+        {{100, 107.5}, {{102, 0}, {109.5, 1}}},
+        // A rule at the left edge keeps its letter on its right; one at the right edge takes it on its left.
+        {{44, 500}, {{46, 0}, {491, 0}}},
+        {{491, 500}, {{493, 0}, {491, 1}}},
+        {{}, {}},
+    };
+    for (const auto &[ruleXs, want] : cases) {
+        const Places places = placesOf(ruleXs);
+        EXPECT_EQ(places, want) << ::testing::PrintToString(ruleXs);
+        for (const LetterPlace &place : places) EXPECT_LE(place.x + 7, 500);
+    }
+}
+
 } // namespace
 } // namespace korvanta
