@@ -16,7 +16,7 @@ namespace {
 using testing::itemsOf;
 
 // A loaded jump of the user and the named companions, whose freefalls start eight seconds apart, shown as its
-// statistics bars in an offscreen window of a width the test sets.
+// statistics bars and its toolbar in an offscreen window of a width the test sets.
 class DetailLayoutTest : public ModelTest {
 protected:
     void showJump(const QStringList &companions) {
@@ -126,6 +126,29 @@ TEST_F(DetailLayoutTest, ABarHoldsOneLineWhereItFitsAndAWrappedLineStartsFlushWi
         EXPECT_TRUE(showsSeparator(figures[figures.size() - 2]));
         EXPECT_GE(bar->height(), 2 * figures.back()->height() + 8);
     }
+}
+
+// The width beside a sidebar of 280 and its divider, less the toolbar's margins of 8.
+constexpr double toolbarWidthIn(double windowWidth) {
+    return windowWidth - 280 - 1 - 2 * 8;
+}
+
+TEST_F(DetailLayoutTest, TheToolbarIsCentredAndHoldsSixJumpersAt1024Wide) {
+    showJump({"companion", "comp2", "comp3", "comp4", "comp5"});
+    QQuickItem *toolbar = named(&view->root(), "toolbar");
+    QQuickItem *controls = named(toolbar, "toolbarControls");
+    ASSERT_TRUE(controls);
+    for (const double windowWidth : {1200.0, 1024.0}) {
+        setWidth(toolbarWidthIn(windowWidth));
+        const double left = controls->x();
+        const double right = toolbar->width() - controls->x() - controls->width();
+        EXPECT_GE(left, 0) << windowWidth;
+        EXPECT_GE(right, 0) << windowWidth;
+        EXPECT_NEAR(left, right, 1) << windowWidth;
+    }
+    // Narrower than the controls: they start at the leading edge, the menu in reach.
+    setWidth(toolbarWidthIn(900));
+    EXPECT_EQ(controls->x(), 0);
 }
 
 } // namespace
