@@ -75,7 +75,7 @@ Item {
                 id: item
                 required property var modelData
                 required property int index
-                readonly property bool isLast: index === root.bar.items.length - 1
+                readonly property bool isLast: item.index === root.bar.items.length - 1
 
                 objectName: "statItem"
                 // Room for the separator that follows, as wide as this item's own: an item keeps its line
