@@ -23,7 +23,7 @@ Item {
         rightPadding: 6
     }
 
-    implicitHeight: Math.max(namePart.height, figures.height) + 8
+    implicitHeight: Math.max(namePart.visible ? namePart.height : 0, figures.height) + 8
     opacity: bar.isHidden ? 0.3 : 1.0
 
     // Positioners, not layouts: a layout rounds each child up to whole pixels, and the row would then be
