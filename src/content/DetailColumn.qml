@@ -55,7 +55,9 @@ FocusScope {
                 DetailToolbar {
                     id: toolbar
                     anchors.left: parent.left
+                    anchors.right: parent.right
                     anchors.leftMargin: 8
+                    anchors.rightMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
                     page: view.page
                 }

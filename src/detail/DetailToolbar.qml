@@ -4,15 +4,16 @@ import QtQuick.Layouts
 import Korvanta.Content
 import Korvanta.Detail
 
-// The detail page's toolbar controls: the "Data Series" menu, the zoom group and, with companions, the
-// legend. The zoom buttons are plain buttons whose highlight follows the model: a checkable button would
-// keep its own checked state and drift from it.
-RowLayout {
+// The detail page's toolbar controls, centred in the width it is given: the "Data Series" menu, the zoom
+// group and, with companions, the legend. The zoom buttons are plain buttons whose highlight follows the
+// model: a checkable button would keep its own checked state and drift from it.
+Item {
     id: root
 
     required property DetailPageController page
 
-    spacing: 8
+    implicitWidth: controls.implicitWidth
+    implicitHeight: controls.implicitHeight
 
     component VerticalDivider: Rectangle {
         implicitWidth: 1
@@ -31,79 +32,90 @@ RowLayout {
         return entries;
     }
 
-    ToolButton {
-        objectName: "dataSeriesButton"
-        focusPolicy: Qt.NoFocus
-        text: "Data Series"
-        icon.source: Theme.icon("chart-line")
-        icon.color: palette.buttonText
-        display: AbstractButton.TextBesideIcon
-        onClicked: seriesMenu.popup()
+    RowLayout {
+        id: controls
+        objectName: "toolbarControls"
+        // Where the toolbar is too narrow for them, the controls start at its leading edge: the menu stays
+        // in reach and only the legend's end is cut.
+        x: Math.max(0, (root.width - width) / 2)
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 8
 
-        Menu {
-            id: seriesMenu
-            Instantiator {
-                model: root.menuEntries
-                delegate: MenuItem {
+        ToolButton {
+            objectName: "dataSeriesButton"
+            focusPolicy: Qt.NoFocus
+            text: "Data Series"
+            icon.source: Theme.icon("chart-line")
+            icon.color: palette.buttonText
+            display: AbstractButton.TextBesideIcon
+            onClicked: seriesMenu.popup()
+
+            Menu {
+                id: seriesMenu
+                Instantiator {
+                    model: root.menuEntries
+                    delegate: MenuItem {
+                        required property var modelData
+                        text: modelData.label
+                        enabled: !modelData.isTitle
+                        font.bold: modelData.isTitle
+                        checkable: !modelData.isTitle
+                        checked: modelData.isOn
+                        // Once the menu has closed on the choice: the change rebuilds every item of the menu,
+                        // this one too, which would otherwise go before the menu heard of it and leave it open.
+                        onTriggered: Qt.callLater(root.page.setMenuToggle, modelData.section, modelData.label,
+                                                  !modelData.isOn)
+                    }
+                    onObjectAdded: (index, object) => seriesMenu.insertItem(index, object)
+                    onObjectRemoved: (index, object) => seriesMenu.removeItem(object)
+                }
+            }
+        }
+
+        // Each changing list in a Row, which the layout holds as one child: a layout keeps a Repeater's
+        // destroyed delegates until its own next polish.
+        VerticalDivider {
+            visible: root.page.zoomButtons.length > 0
+        }
+        Row {
+            visible: root.page.zoomButtons.length > 0
+            spacing: 8
+
+            Repeater {
+                model: root.page.zoomButtons
+                // Tool buttons, as wide as their text: the wider plain buttons left no room for the legend
+                // of a large group on a narrow window.
+                delegate: ToolButton {
                     required property var modelData
+                    objectName: "zoom-" + modelData.label
+                    focusPolicy: Qt.NoFocus
                     text: modelData.label
-                    enabled: !modelData.isTitle
-                    font.bold: modelData.isTitle
-                    checkable: !modelData.isTitle
-                    checked: modelData.isOn
-                    // Once the menu has closed on the choice: the change rebuilds every item of the menu,
-                    // this one too, which would otherwise go before the menu heard of it and leave it open.
-                    onTriggered: Qt.callLater(root.page.setMenuToggle, modelData.section, modelData.label,
-                                              !modelData.isOn)
+                    highlighted: modelData.isOn
+                    onClicked: root.page.pressZoomToggle(modelData.toggle)
                 }
-                onObjectAdded: (index, object) => seriesMenu.insertItem(index, object)
-                onObjectRemoved: (index, object) => seriesMenu.removeItem(object)
             }
         }
-    }
 
-    // Each changing list in a Row, which the layout holds as one child: a layout keeps a Repeater's
-    // destroyed delegates until its own next polish.
-    VerticalDivider {
-        visible: root.page.zoomButtons.length > 0
-    }
-    Row {
-        visible: root.page.zoomButtons.length > 0
-        spacing: 8
-
-        Repeater {
-            model: root.page.zoomButtons
-            delegate: Button {
-                required property var modelData
-                objectName: "zoom-" + modelData.label
-                focusPolicy: Qt.NoFocus
-                text: modelData.label
-                flat: !modelData.isOn
-                highlighted: modelData.isOn
-                onClicked: root.page.pressZoomToggle(modelData.toggle)
-            }
+        VerticalDivider {
+            visible: root.page.legend.length > 0
         }
-    }
+        Row {
+            visible: root.page.legend.length > 0
+            spacing: 8
 
-    VerticalDivider {
-        visible: root.page.legend.length > 0
-    }
-    Row {
-        visible: root.page.legend.length > 0
-        spacing: 8
-
-        Repeater {
-            model: root.page.legend
-            delegate: RowLayout {
-                required property var modelData
-                spacing: 4
-                JumperDot {
-                    color: modelData.color
-                }
-                Text {
-                    text: modelData.name
-                    font: Theme.caption
-                    color: Theme.primary
+            Repeater {
+                model: root.page.legend
+                delegate: RowLayout {
+                    required property var modelData
+                    spacing: 4
+                    JumperDot {
+                        color: modelData.color
+                    }
+                    Text {
+                        text: modelData.name
+                        font: Theme.caption
+                        color: Theme.primary
+                    }
                 }
             }
         }

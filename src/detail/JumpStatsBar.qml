@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Korvanta.Content
 import Korvanta.Detail
 
@@ -14,6 +13,8 @@ Item {
 
     signal toggleVisibility(string trackID)
 
+    objectName: "statsBar"
+
     component Separator: Text {
         text: "·"
         font: Theme.caption
@@ -22,33 +23,31 @@ Item {
         rightPadding: 6
     }
 
-    implicitHeight: row.implicitHeight + 8
+    implicitHeight: Math.max(namePart.visible ? namePart.height : 0, figures.height) + 8
     opacity: bar.isHidden ? 0.3 : 1.0
 
-    RowLayout {
-        id: row
-        anchors.fill: parent
-        anchors.leftMargin: 12
-        anchors.rightMargin: 12
-        anchors.topMargin: 4
-        anchors.bottomMargin: 4
-        spacing: 0
+    // Positioners, not layouts: a layout rounds each child up to whole pixels, and the row would then be
+    // wider than its figures and wrap sooner.
+    Row {
+        id: namePart
+        x: 12
+        y: 4
+        visible: root.bar.showName
 
         AbstractButton {
             objectName: "nameButton"
             focusPolicy: Qt.NoFocus
-            visible: root.bar.showName
-            Layout.alignment: Qt.AlignTop
-            Layout.minimumWidth: 80
+            width: Math.max(80, implicitWidth)
             hoverEnabled: true
             ToolTip.visible: hovered
             ToolTip.delay: 500
             ToolTip.text: root.bar.tooltip
             onClicked: root.toggleVisibility(root.bar.id)
             background: null
-            contentItem: RowLayout {
+            contentItem: Row {
                 spacing: 4
                 JumperDot {
+                    anchors.verticalCenter: parent.verticalCenter
                     color: root.bar.color
                     opacity: root.bar.isHidden ? 0.3 : 1.0
                 }
@@ -59,46 +58,52 @@ Item {
                     font.weight: Font.Medium
                     color: root.bar.isHidden ? Theme.tertiary : Theme.primary
                 }
-                Item {
-                    Layout.fillWidth: true
-                }
             }
         }
-        Separator {
-            visible: root.bar.showName
-            Layout.alignment: Qt.AlignTop
-        }
-        // The figures wrap onto a further line where the page is too narrow for all nine, rather than
-        // being cut off at its edge.
-        Flow {
-            Layout.fillWidth: true
+        Separator {}
+    }
+    // Where the page is too narrow for all nine figures they wrap onto a further line, rather than being
+    // cut off at its edge; a wrapped line starts flush with the first.
+    Flow {
+        id: figures
+        x: namePart.visible ? namePart.x + namePart.width : 12
+        y: 4
+        width: root.width - 12 - x
 
-            Repeater {
-                model: root.bar.items
-                delegate: RowLayout {
-                    id: item
-                    required property var modelData
-                    required property int index
-                    spacing: 0
-                    Separator {
-                        visible: item.index > 0
-                        // Kept in its place but not shown where the item starts a wrapped line.
-                        opacity: item.x > 0 ? 1 : 0
+        Repeater {
+            model: root.bar.items
+            delegate: Item {
+                id: item
+                required property var modelData
+                required property int index
+                readonly property bool isLast: item.index === root.bar.items.length - 1
+
+                objectName: "statItem"
+                // Room for the separator that follows, as wide as this item's own: an item keeps its line
+                // only with it, and the next item draws its separator there, as it alone knows whether it
+                // shares the line.
+                width: figure.width + (isLast ? 0 : leadingSeparator.width)
+                height: figure.height
+
+                Separator {
+                    id: leadingSeparator
+                    x: -width
+                    visible: item.index > 0 && item.x > 0
+                }
+                Row {
+                    id: figure
+                    spacing: 4
+                    Text {
+                        text: item.modelData.label
+                        font: Theme.caption
+                        color: Theme.secondary
                     }
-                    RowLayout {
-                        spacing: 4
-                        Text {
-                            text: item.modelData.label
-                            font: Theme.caption
-                            color: Theme.secondary
-                        }
-                        Text {
-                            text: item.modelData.value
-                            font.family: Theme.monospacedDigits(Theme.caption).family
-                            font.pointSize: Theme.caption.pointSize
-                            font.weight: Font.Medium
-                            color: Theme.primary
-                        }
+                    Text {
+                        text: item.modelData.value
+                        font.family: Theme.monospacedDigits(Theme.caption).family
+                        font.pointSize: Theme.caption.pointSize
+                        font.weight: Font.Medium
+                        color: Theme.primary
                     }
                 }
             }

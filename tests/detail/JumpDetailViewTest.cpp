@@ -1,5 +1,6 @@
 #include "Eventually.h"
 #include "ModelFixture.h"
+#include "QuickItemTree.h"
 #include "QuickView.h"
 #include "core/SeriesKinds.h"
 #include "detail/ChartHoverItem.h"
@@ -14,6 +15,8 @@
 
 namespace korvanta {
 namespace {
+
+using testing::itemsOf;
 
 // The detail page of a loaded jump with one companion, in an offscreen window driven by QTest.
 class JumpDetailViewTest : public ModelTest {
@@ -36,16 +39,6 @@ protected:
         }));
     }
 
-    // Items made by repeaters are not QObject children of the item they show in: walk the item tree.
-    template <typename T>
-    std::vector<T *> itemsOf(QQuickItem *item, const QString &name = QString()) {
-        std::vector<T *> found;
-        if (auto *typed = qobject_cast<T *>(item); typed && (name.isEmpty() || item->objectName() == name))
-            found.push_back(typed);
-        for (QQuickItem *child : item->childItems())
-            std::ranges::copy(itemsOf<T>(child, name), std::back_inserter(found));
-        return found;
-    }
     StaticChartItem *chartOf(const QString &series) {
         const auto charts = itemsOf<StaticChartItem>(&view.root());
         const auto found = std::ranges::find(charts, series, &StaticChartItem::series);
