@@ -77,7 +77,9 @@ public:
     QFont headline() const { return scaled(1.0, QFont::DemiBold); }
     QFont body() const { return scaled(1.0, QFont::Normal); }
     QFont subheadline() const { return scaled(0.9, QFont::Normal); }
-    QFont caption() const { return scaled(0.82, QFont::Normal); }
+    // The desktop's caption is 10 points beside a body of 13; at 0.82 a statistics bar no longer held its
+    // one line beside the sidebar at the window's first size.
+    QFont caption() const { return scaled(10.0 / 13.0, QFont::Normal); }
     QFont caption2() const { return scaled(0.75, QFont::Normal); }
 
     int explanationWidth() const { return 360; }
