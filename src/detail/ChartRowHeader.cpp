@@ -119,11 +119,15 @@ QVariantList ChartRowHeader::readouts() const {
     if (!model_ || !row) return list;
     // A series row of one track shows its value alone; the other rows always name it.
     const bool showsNames = row->kind != ChartRowKind::series || model_->visibleChartTracks().size() >= 2;
-    for (const HoverReadout &readout : hoverReadouts(*model_, *row, colorOf(primaryColor_))) {
+    const std::vector<std::string> widest = widestReadoutValues(*model_, *row);
+    const std::vector<HoverReadout> readouts = hoverReadouts(*model_, *row, colorOf(primaryColor_));
+    for (std::size_t i = 0; i < readouts.size(); ++i) {
         list.append(QVariantMap{
-            {QStringLiteral("color"), qColorOf(readout.color)},
-            {QStringLiteral("name"), showsNames ? QString::fromStdString(readout.name) : QString()},
-            {QStringLiteral("value"), QString::fromStdString(readout.value)}});
+            {QStringLiteral("color"), qColorOf(readouts[i].color)},
+            {QStringLiteral("name"), showsNames ? QString::fromStdString(readouts[i].name) : QString()},
+            {QStringLiteral("value"), QString::fromStdString(readouts[i].value)},
+            {QStringLiteral("widestValue"),
+             i < widest.size() ? QString::fromStdString(widest[i]) : QString()}});
     }
     return list;
 }
