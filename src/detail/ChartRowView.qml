@@ -84,37 +84,41 @@ Item {
             id: readouts
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
-            visible: header.readouts.length > 0
+            visible: readoutRepeater.count > 0
 
             Repeater {
+                id: readoutRepeater
                 model: header.readouts
                 delegate: Row {
                     id: readout
-                    required property var modelData
+                    required property color readoutColor
+                    required property string readoutName
+                    required property string readoutValue
+                    required property string widestValue
                     rightPadding: 6
                     spacing: 6
 
                     TextMetrics {
-                        id: widestValue
+                        id: widestMetrics
                         font: value.font
-                        text: readout.modelData.widestValue
+                        text: readout.widestValue
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
-                        visible: readout.modelData.name !== ""
+                        visible: readout.readoutName !== ""
                         // Only the name gives way when even one read-out is wider than the header.
                         width: Math.min(implicitWidth, readouts.width - value.width - readout.spacing -
                                         readout.rightPadding)
                         elide: Text.ElideRight
-                        text: readout.modelData.name
+                        text: readout.readoutName
                         font: Theme.caption2
-                        color: readout.modelData.color
+                        color: readout.readoutColor
                     }
                     Text {
                         id: value
                         anchors.verticalCenter: parent.verticalCenter
-                        width: Math.max(implicitWidth, Math.ceil(widestValue.advanceWidth))
-                        text: readout.modelData.value
+                        width: Math.max(implicitWidth, Math.ceil(widestMetrics.advanceWidth))
+                        text: readout.readoutValue
                         font.family: Theme.monospacedDigits(Theme.caption).family
                         font.pointSize: Theme.caption.pointSize
                         font.weight: Font.Medium
@@ -174,16 +178,21 @@ Item {
                 height: overlay.plotRect.height
                 color: row.withOpacity(Theme.secondary, 0.35)
             }
+            // One dot per line, shown while its line has a point near the hovered time.
             Repeater {
                 model: overlay.dots
                 delegate: Rectangle {
-                    required property var modelData
-                    x: modelData.x - 4
-                    y: modelData.y - 4
+                    required property bool isShown
+                    required property real centreX
+                    required property real centreY
+                    required property color dotColor
+                    visible: isShown
+                    x: centreX - 4
+                    y: centreY - 4
                     width: 8
                     height: 8
                     radius: 4
-                    color: modelData.color
+                    color: dotColor
                     border.width: 1
                     border.color: Qt.rgba(0, 0, 0, 0.5)
                 }
