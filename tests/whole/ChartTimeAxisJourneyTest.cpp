@@ -5,6 +5,7 @@
 #include "model/SmallTrackFiles.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -22,7 +23,8 @@ QRectF plotInWindow(const StaticChartItem &chart) {
 QString writeThirdJumper(const QTemporaryDir &root) {
     const QString folder = root.filePath(QStringLiteral("third"));
     const datagen::SyntheticJump jump = datagen::makeSyntheticJump(3000, 0.403, 7);
-    testing::writeFile(QDir(folder).filePath(QStringLiteral("third.csv")), datagen::plainLayoutText(jump.samples));
+    testing::writeFile(QDir(folder).filePath(QStringLiteral("third.csv")),
+                       datagen::plainLayoutText(jump.samples));
     return folder;
 }
 
@@ -69,6 +71,43 @@ TEST(ChartTimeAxisJourney, ThreeJumpersHoveredAtEveryPointKeepOnePlotRangeAndRep
     }
     for (std::size_t i = 0; i < charts.size(); ++i)
         EXPECT_EQ(charts[i]->paintCount(), paints[i]) << charts[i]->series().toStdString();
+}
+
+// The items a Repeater made under each of `parents`.
+std::vector<QPointer<QQuickItem>> childrenOf(const std::vector<QQuickItem *> &parents) {
+    std::vector<QPointer<QQuickItem>> children;
+    for (QQuickItem *parent : parents)
+        for (QQuickItem *child : parent->childItems()) children.emplace_back(child);
+    return children;
+}
+
+// Moving the pointer changes the read-outs, the dots and the map's pins in place: every item they were
+// shown with stays, none is added.
+TEST(ChartTimeAxisJourney, PointerMovesKeepTheItemsOfTheReadoutsDotsAndPins) {
+    WholeApp app(R"({"useMetric": true, "enabledDistanceSeries": ["Total Distance"]})");
+    app.openJumpFolders();
+    app.showNextJump();
+    app.hoverFirstChart();
+    const std::vector<QQuickItem *> parents[] = {
+        app.shownItems("ChartHoverItem"), app.shownItems("QQuickFlow"), app.shownItems("FlightPathMap")};
+    std::vector<std::vector<QPointer<QQuickItem>>> before;
+    for (const auto &kind : parents) {
+        before.push_back(childrenOf(kind));
+        ASSERT_FALSE(before.back().empty());
+    }
+
+    const auto *chart = qobject_cast<StaticChartItem *>(app.shownItems("StaticChartItem").front());
+    const QRectF plot = plotInWindow(*chart);
+    for (double fraction = 0.1; fraction < 1; fraction += 0.1) {
+        QTest::mouseMove(&app.window(), QPoint(static_cast<int>(plot.x() + plot.width() * fraction),
+                                               static_cast<int>(plot.center().y())));
+        app.waitForFrames();
+    }
+    ASSERT_TRUE(app.model().hoveredSeconds());
+    for (std::size_t kind = 0; kind < before.size(); ++kind) {
+        const std::vector<QPointer<QQuickItem>> after = childrenOf(parents[kind]);
+        EXPECT_EQ(after, before[kind]) << "kind " << kind;
+    }
 }
 
 } // namespace
