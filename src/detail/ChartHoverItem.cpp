@@ -17,6 +17,18 @@ QVariant variantOf(std::optional<double> value) {
     return value ? QVariant(*value) : QVariant();
 }
 
+// How many dots a snapshot's lines can have at once: the ids of its hover points.
+std::size_t dotSlotCount(const StaticChart &chart) {
+    struct Visitor {
+        std::size_t operator()(const StaticSeriesChart &c) const { return c.trackData.size(); }
+        std::size_t operator()(const StaticDistanceChart &c) const { return c.companionData.size(); }
+        std::size_t operator()(const StaticHorizontalDistanceChart &c) const {
+            return 2 * c.trackData.size();
+        }
+    };
+    return std::visit(Visitor{}, chart);
+}
+
 } // namespace
 
 ChartHoverItem::ChartHoverItem(QQuickItem *parent)
@@ -29,36 +41,44 @@ void ChartHoverItem::setChart(StaticChartItem *chart) {
     if (chart_ == chart) return;
     if (chart_) disconnect(chart_, nullptr, this, nullptr);
     chart_ = chart;
-    if (chart_) connect(chart_, &StaticChartItem::mappingChanged, this, &ChartHoverItem::overlayChanged);
+    if (chart_) connect(chart_, &StaticChartItem::mappingChanged, this, &ChartHoverItem::placementChanged);
     emit chartChanged();
-    emit overlayChanged();
+    placementChanged();
 }
 
 QVariant ChartHoverItem::hoveredSeconds() const {
     return variantOf(hoveredSeconds_);
 }
 void ChartHoverItem::setHoveredSeconds(const QVariant &seconds) {
-    setOptional(hoveredSeconds_, seconds);
+    if (!setOptional(hoveredSeconds_, seconds)) return;
+    updateDots();
+    emit hoverChanged();
 }
 QVariant ChartHoverItem::dragStart() const {
     return variantOf(dragStart_);
 }
 void ChartHoverItem::setDragStart(const QVariant &seconds) {
-    setOptional(dragStart_, seconds);
+    if (setOptional(dragStart_, seconds)) emit overlayChanged();
 }
 QVariant ChartHoverItem::dragEnd() const {
     return variantOf(dragEnd_);
 }
 void ChartHoverItem::setDragEnd(const QVariant &seconds) {
-    setOptional(dragEnd_, seconds);
+    if (setOptional(dragEnd_, seconds)) emit overlayChanged();
 }
 
-void ChartHoverItem::setOptional(std::optional<double> &stored, const QVariant &value) {
+bool ChartHoverItem::setOptional(std::optional<double> &stored, const QVariant &value) {
     const std::optional<double> next =
         value.isValid() && !value.isNull() ? std::optional(value.toDouble()) : std::nullopt;
-    if (stored == next) return;
+    if (stored == next) return false;
     stored = next;
+    return true;
+}
+
+void ChartHoverItem::placementChanged() {
+    updateDots();
     emit overlayChanged();
+    emit hoverChanged();
 }
 
 double ChartHoverItem::secondsAt(QPointF position) const {
@@ -81,18 +101,19 @@ qreal ChartHoverItem::hoverLineX() const {
     return showsHoverLine() ? xOf(*hoveredSeconds_) : 0;
 }
 
-QVariantList ChartHoverItem::dots() const {
-    QVariantList list;
-    if (!chart_ || !chart_->snapshot()) return list;
-    for (const HoverChartPoint &dot :
-         hoverPoints(*chart_->snapshot(), hoveredSeconds_, chart_->mapping().xDomain)) {
-        const QPointF centre =
-            mapFromItem(chart_, QPointF(chart_->xPosition(dot.seconds), chart_->yPosition(dot.value)));
-        list.append(QVariantMap{{QStringLiteral("x"), centre.x()},
-                                {QStringLiteral("y"), centre.y()},
-                                {QStringLiteral("color"), qColorOf(dot.color)}});
+void ChartHoverItem::updateDots() {
+    std::vector<HoverDotRow> rows;
+    if (chart_ && chart_->snapshot()) {
+        rows.resize(dotSlotCount(*chart_->snapshot()));
+        for (const HoverChartPoint &dot :
+             hoverPoints(*chart_->snapshot(), hoveredSeconds_, chart_->mapping().xDomain)) {
+            const QPointF centre =
+                mapFromItem(chart_, QPointF(chart_->xPosition(dot.seconds), chart_->yPosition(dot.value)));
+            const auto slot = static_cast<std::size_t>(dot.id);
+            if (slot < rows.size()) rows[slot] = {true, centre.x(), centre.y(), qColorOf(dot.color)};
+        }
     }
-    return list;
+    dots_.setRows(std::move(rows));
 }
 
 std::optional<ClosedRange> ChartHoverItem::band() const {
@@ -115,7 +136,7 @@ qreal ChartHoverItem::bandWidth() const {
 
 void ChartHoverItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    emit overlayChanged();
+    placementChanged();
 }
 
 void ChartHoverItem::hoverMoveEvent(QHoverEvent *event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "detail/HoverDotList.h"
 #include "detail/StaticChartItem.h"
 
 #include <QPointF>
@@ -23,15 +24,15 @@ class ChartHoverItem : public QQuickItem {
 
     Q_PROPERTY(korvanta::StaticChartItem *chart READ chart WRITE setChart NOTIFY chartChanged)
     // Seconds, or undefined.
-    Q_PROPERTY(QVariant hoveredSeconds READ hoveredSeconds WRITE setHoveredSeconds NOTIFY overlayChanged)
+    Q_PROPERTY(QVariant hoveredSeconds READ hoveredSeconds WRITE setHoveredSeconds NOTIFY hoverChanged)
     Q_PROPERTY(QVariant dragStart READ dragStart WRITE setDragStart NOTIFY overlayChanged)
     Q_PROPERTY(QVariant dragEnd READ dragEnd WRITE setDragEnd NOTIFY overlayChanged)
     // The chart's plot area.
     Q_PROPERTY(QRectF plotRect READ plotRect NOTIFY overlayChanged)
-    Q_PROPERTY(bool showsHoverLine READ showsHoverLine NOTIFY overlayChanged)
-    Q_PROPERTY(qreal hoverLineX READ hoverLineX NOTIFY overlayChanged)
-    // Per dot: {x, y, color}, its centre.
-    Q_PROPERTY(QVariantList dots READ dots NOTIFY overlayChanged)
+    Q_PROPERTY(bool showsHoverLine READ showsHoverLine NOTIFY hoverChanged)
+    Q_PROPERTY(qreal hoverLineX READ hoverLineX NOTIFY hoverChanged)
+    // The dots (HoverDotList): one row per dot the lines can have, shown or not.
+    Q_PROPERTY(QAbstractItemModel *dots READ dots CONSTANT)
     Q_PROPERTY(bool showsBand READ showsBand NOTIFY overlayChanged)
     Q_PROPERTY(qreal bandX READ bandX NOTIFY overlayChanged)
     Q_PROPERTY(qreal bandWidth READ bandWidth NOTIFY overlayChanged)
@@ -50,14 +51,17 @@ public:
     QRectF plotRect() const;
     bool showsHoverLine() const;
     qreal hoverLineX() const;
-    QVariantList dots() const;
+    HoverDotList *dots() { return &dots_; }
     bool showsBand() const;
     qreal bandX() const;
     qreal bandWidth() const;
 
 signals:
     void chartChanged();
+    // The plot or the drag band moved.
     void overlayChanged();
+    // The hovered time, or where it is drawn, changed.
+    void hoverChanged();
     void hovered(double seconds);
     void dragged(double startSeconds, double currentSeconds);
     void dragEnded();
@@ -74,7 +78,10 @@ private:
     // The chart's x position of a time in this item's coordinates.
     double xOf(double seconds) const;
     std::optional<ClosedRange> band() const;
-    void setOptional(std::optional<double> &stored, const QVariant &value);
+    bool setOptional(std::optional<double> &stored, const QVariant &value);
+    // The plot or the snapshot changed: everything placed on it moves.
+    void placementChanged();
+    void updateDots();
 
     QPointer<StaticChartItem> chart_;
     std::optional<double> hoveredSeconds_;
@@ -82,6 +89,7 @@ private:
     std::optional<double> dragEnd_;
     std::optional<QPointF> pressPosition_;
     bool isDragging_ = false;
+    HoverDotList dots_;
 };
 
 } // namespace korvanta

@@ -51,31 +51,57 @@ void ChartRowHeader::setModel(KorvantaModel *model) {
     if (model_) disconnect(model_, nullptr, this, nullptr);
     model_ = model;
     if (model_) {
-        for (auto signal : {&KorvantaModel::hoveredSecondsChanged, &KorvantaModel::visibleChartTracksChanged,
+        for (auto signal : {&KorvantaModel::useMetricChanged, &KorvantaModel::useAGLChanged,
+                            &KorvantaModel::visibleChartTracksChanged,
                             &KorvantaModel::visibleHorizontalDistanceTracksChanged,
-                            &KorvantaModel::visibleDistanceDataCacheChanged, &KorvantaModel::tracksChanged,
-                            &KorvantaModel::useMetricChanged, &KorvantaModel::useAGLChanged})
-            connect(model_, signal, this, &ChartRowHeader::changed);
+                            &KorvantaModel::visibleDistanceDataCacheChanged, &KorvantaModel::tracksChanged})
+            connect(model_, signal, this, &ChartRowHeader::rowChanged);
+        connect(model_, &KorvantaModel::hoveredSecondsChanged, this, &ChartRowHeader::updateHover);
     }
-    emit changed();
+    rowChanged();
 }
 
 void ChartRowHeader::setKind(const QString &kind) {
     if (kind_ == kind) return;
     kind_ = kind;
-    emit changed();
+    rowChanged();
 }
 
 void ChartRowHeader::setSeries(const QString &series) {
     if (series_ == series) return;
     series_ = series;
-    emit changed();
+    rowChanged();
 }
 
 void ChartRowHeader::setPrimaryColor(const QColor &color) {
     if (primaryColor_ == color) return;
     primaryColor_ = color;
+    rowChanged();
+}
+
+void ChartRowHeader::rowChanged() {
+    const auto row = chartRowNamed(kind_, series_);
+    widestValues_.clear();
+    if (model_ && row) {
+        for (const std::string &text : widestReadoutValues(*model_, *row))
+            widestValues_.append(QString::fromStdString(text));
+    }
     emit changed();
+    updateHover();
+}
+
+void ChartRowHeader::updateHover() {
+    QString label;
+    const auto row = chartRowNamed(kind_, series_);
+    if (model_ && row && row->kind == ChartRowKind::series && row->series == DataSeries::elevation) {
+        label =
+            QString::fromStdString(hoveredTimeLabel(model_->hoveredSeconds(), exitSeconds(model_->tracks()))
+                                       .value_or(std::string()));
+    }
+    readouts_.setRows(readoutRows());
+    if (label == timeLabel_) return;
+    timeLabel_ = label;
+    emit hoverChanged();
 }
 
 QString ChartRowHeader::title() const {
@@ -105,27 +131,19 @@ QString ChartRowHeader::unit() const {
     return textOf(distanceUnit(model_->useMetric()));
 }
 
-QString ChartRowHeader::timeLabel() const {
+std::vector<HoverReadoutRow> ChartRowHeader::readoutRows() const {
+    std::vector<HoverReadoutRow> rows;
     const auto row = chartRowNamed(kind_, series_);
-    if (!model_ || !row || row->kind != ChartRowKind::series || row->series != DataSeries::elevation)
-        return {};
-    return QString::fromStdString(
-        hoveredTimeLabel(model_->hoveredSeconds(), exitSeconds(model_->tracks())).value_or(std::string()));
-}
-
-QVariantList ChartRowHeader::readouts() const {
-    QVariantList list;
-    const auto row = chartRowNamed(kind_, series_);
-    if (!model_ || !row) return list;
+    if (!model_ || !row) return rows;
     // A series row of one track shows its value alone; the other rows always name it.
     const bool showsNames = row->kind != ChartRowKind::series || model_->visibleChartTracks().size() >= 2;
-    for (const HoverReadout &readout : hoverReadouts(*model_, *row, colorOf(primaryColor_))) {
-        list.append(QVariantMap{
-            {QStringLiteral("color"), qColorOf(readout.color)},
-            {QStringLiteral("name"), showsNames ? QString::fromStdString(readout.name) : QString()},
-            {QStringLiteral("value"), QString::fromStdString(readout.value)}});
+    const std::vector<HoverReadout> readouts = hoverReadouts(*model_, *row, colorOf(primaryColor_));
+    for (std::size_t i = 0; i < readouts.size(); ++i) {
+        rows.push_back(
+            {qColorOf(readouts[i].color), showsNames ? QString::fromStdString(readouts[i].name) : QString(),
+             QString::fromStdString(readouts[i].value), widestValues_.value(static_cast<qsizetype>(i))});
     }
-    return list;
+    return rows;
 }
 
 } // namespace korvanta

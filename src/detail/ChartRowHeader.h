@@ -1,12 +1,14 @@
 #pragma once
 
+#include "detail/HoverReadoutList.h"
 #include "model/KorvantaModel.h"
 
 #include <QColor>
 #include <QPointer>
 #include <QString>
-#include <QVariant>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
+#include <vector>
 
 namespace korvanta {
 
@@ -24,9 +26,9 @@ class ChartRowHeader : public QObject {
     Q_PROPERTY(QString swatchColorName READ swatchColorName NOTIFY changed)
     Q_PROPERTY(QString unit READ unit NOTIFY changed)
     // "T+..." in the elevation row, else empty.
-    Q_PROPERTY(QString timeLabel READ timeLabel NOTIFY changed)
-    // Per value: {color, name, value}; `name` is empty where the row shows no names.
-    Q_PROPERTY(QVariantList readouts READ readouts NOTIFY changed)
+    Q_PROPERTY(QString timeLabel READ timeLabel NOTIFY hoverChanged)
+    // The read-outs at the hovered time (HoverReadoutList); empty while nothing is hovered.
+    Q_PROPERTY(QAbstractItemModel *readouts READ readouts CONSTANT)
 
 public:
     explicit ChartRowHeader(QObject *parent = nullptr);
@@ -42,17 +44,27 @@ public:
     QString title() const;
     QString swatchColorName() const;
     QString unit() const;
-    QString timeLabel() const;
-    QVariantList readouts() const;
+    QString timeLabel() const { return timeLabel_; }
+    QAbstractItemModel *readouts() { return &readouts_; }
 
 signals:
     void changed();
+    void hoverChanged();
 
 private:
+    // The row, its data or its units changed: what the header shows, and the widest read-outs, anew.
+    void rowChanged();
+    // The time label and the read-outs, anew: on every hovered time, and when what they read changes.
+    void updateHover();
+    std::vector<HoverReadoutRow> readoutRows() const;
+
     QPointer<KorvantaModel> model_;
     QString kind_;
     QString series_;
     QColor primaryColor_;
+    QString timeLabel_;
+    QStringList widestValues_;
+    HoverReadoutList readouts_;
 };
 
 } // namespace korvanta

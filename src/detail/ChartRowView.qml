@@ -17,7 +17,7 @@ Item {
     readonly property alias chart: chart
     readonly property alias overlay: overlay
 
-    implicitHeight: column.implicitHeight + 4
+    implicitHeight: 2 + headerLine.implicitHeight + 2 + 100 + 2
 
     function withOpacity(color, opacity) {
         return Qt.rgba(color.r, color.g, color.b, color.a * opacity);
@@ -39,22 +39,26 @@ Item {
         primaryColor: Theme.chartPrimary
     }
 
-    ColumnLayout {
-        id: column
-        anchors.fill: parent
+    // The header sets only its own height: the chart below spans the row's width whatever the read-outs
+    // hold, so every row's plot covers the same x range and the rows share one time axis.
+    RowLayout {
+        id: headerLine
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
         anchors.topMargin: 2
-        anchors.bottomMargin: 2
-        spacing: 2
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        spacing: 6
 
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.leftMargin: 12
-            Layout.rightMargin: 12
+        Row {
+            Layout.alignment: Qt.AlignTop
             spacing: 6
 
             Rectangle {
-                implicitWidth: 8
-                implicitHeight: 8
+                anchors.verticalCenter: parent.verticalCenter
+                width: 8
+                height: 8
                 radius: 4
                 color: Theme[header.swatchColorName] ?? "transparent"
             }
@@ -71,109 +75,135 @@ Item {
                 font.weight: Font.DemiBold
                 color: Theme.secondary
             }
-            // The read-outs change with every hovered time and unit: their Repeater sits in a Row, which the
-            // header's layout holds as one fixed child. A Repeater directly in a Layout leaves the layout
-            // holding delegates it has already destroyed until its own next polish, and a parent layout
-            // that asks for its size before then reads freed items.
-            Row {
-                visible: header.readouts.length > 0
-                spacing: 6
+        }
+        // The read-outs wrap within the space left. Each value keeps the width of the widest it can show,
+        // so the lines break at the same places, and the header keeps its height, as the pointer moves.
+        // A positioner, not a layout, holds their Repeater: a Repeater directly in a Layout leaves the
+        // layout holding delegates it has already destroyed until its own next polish.
+        Flow {
+            id: readouts
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
+            visible: readoutRepeater.count > 0
 
-                Repeater {
-                    model: header.readouts
-                    delegate: Row {
-                        required property var modelData
-                        spacing: 6
-                        Text {
-                            anchors.verticalCenter: parent.verticalCenter
-                            visible: modelData.name !== ""
-                            text: modelData.name
-                            font: Theme.caption2
-                            color: modelData.color
-                        }
-                        Text {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: modelData.value
-                            font.family: Theme.monospacedDigits(Theme.caption).family
-                            font.pointSize: Theme.caption.pointSize
-                            font.weight: Font.Medium
-                            color: Theme.primary
-                        }
+            Repeater {
+                id: readoutRepeater
+                model: header.readouts
+                delegate: Row {
+                    id: readout
+                    required property color readoutColor
+                    required property string readoutName
+                    required property string readoutValue
+                    required property string widestValue
+                    rightPadding: 6
+                    spacing: 6
+
+                    TextMetrics {
+                        id: widestMetrics
+                        font: value.font
+                        text: readout.widestValue
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: readout.readoutName !== ""
+                        // Only the name gives way when even one read-out is wider than the header.
+                        width: Math.min(implicitWidth, readouts.width - value.width - readout.spacing -
+                                        readout.rightPadding)
+                        elide: Text.ElideRight
+                        text: readout.readoutName
+                        font: Theme.caption2
+                        color: readout.readoutColor
+                    }
+                    Text {
+                        id: value
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.max(implicitWidth, Math.ceil(widestMetrics.advanceWidth))
+                        text: readout.readoutValue
+                        font.family: Theme.monospacedDigits(Theme.caption).family
+                        font.pointSize: Theme.caption.pointSize
+                        font.weight: Font.Medium
+                        color: Theme.primary
                     }
                 }
-            }
-            Item {
-                Layout.fillWidth: true
-            }
-            Text {
-                visible: header.unit !== ""
-                text: header.unit
-                font: Theme.caption2
-                color: Theme.tertiary
             }
         }
+        Text {
+            Layout.alignment: Qt.AlignTop | Qt.AlignRight
+            visible: header.unit !== ""
+            text: header.unit
+            font: Theme.caption2
+            color: Theme.tertiary
+        }
+    }
 
-        Item {
-            Layout.fillWidth: true
-            Layout.leftMargin: 8
-            Layout.rightMargin: 8
-            Layout.fillHeight: true
-            Layout.minimumHeight: 100
-            Layout.preferredHeight: 100
+    Item {
+        id: plotArea
+        anchors.top: headerLine.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.topMargin: 2
+        anchors.bottomMargin: 2
+        anchors.leftMargin: 8
+        anchors.rightMargin: 8
 
-            StaticChartItem {
-                id: chart
-                anchors.fill: parent
-                model: row.korvantaModel
-                kind: row.kind
-                series: row.series
-                primaryColor: Theme.chartPrimary
-                gridColor: Theme.quaternary
-                axisLabelColor: Theme.secondary
-                axisLabelFont: Theme.caption2
-                markerLabelFont: Theme.caption2
+        StaticChartItem {
+            id: chart
+            anchors.fill: parent
+            model: row.korvantaModel
+            kind: row.kind
+            series: row.series
+            primaryColor: Theme.chartPrimary
+            gridColor: Theme.quaternary
+            axisLabelColor: Theme.secondary
+            axisLabelFont: Theme.caption2
+            markerLabelFont: Theme.caption2
+        }
+        ChartHoverItem {
+            id: overlay
+            anchors.fill: parent
+            chart: chart
+            hoveredSeconds: row.korvantaModel.hoveredSeconds
+            dragStart: row.stack.dragStart
+            dragEnd: row.stack.dragEnd
+            onHovered: seconds => row.stack.hover(seconds)
+            onDragged: (startSeconds, currentSeconds) => row.stack.drag(startSeconds, currentSeconds)
+            onDragEnded: row.stack.endDrag()
+
+            Rectangle {
+                visible: overlay.showsHoverLine
+                x: overlay.hoverLineX
+                y: overlay.plotRect.y
+                width: 1
+                height: overlay.plotRect.height
+                color: row.withOpacity(Theme.secondary, 0.35)
             }
-            ChartHoverItem {
-                id: overlay
-                anchors.fill: parent
-                chart: chart
-                hoveredSeconds: row.korvantaModel.hoveredSeconds
-                dragStart: row.stack.dragStart
-                dragEnd: row.stack.dragEnd
-                onHovered: seconds => row.stack.hover(seconds)
-                onDragged: (startSeconds, currentSeconds) => row.stack.drag(startSeconds, currentSeconds)
-                onDragEnded: row.stack.endDrag()
-
-                Rectangle {
-                    visible: overlay.showsHoverLine
-                    x: overlay.hoverLineX
-                    y: overlay.plotRect.y
-                    width: 1
-                    height: overlay.plotRect.height
-                    color: row.withOpacity(Theme.secondary, 0.35)
+            // One dot per line, shown while its line has a point near the hovered time.
+            Repeater {
+                model: overlay.dots
+                delegate: Rectangle {
+                    required property bool isShown
+                    required property real centreX
+                    required property real centreY
+                    required property color dotColor
+                    visible: isShown
+                    x: centreX - 4
+                    y: centreY - 4
+                    width: 8
+                    height: 8
+                    radius: 4
+                    color: dotColor
+                    border.width: 1
+                    border.color: Qt.rgba(0, 0, 0, 0.5)
                 }
-                Repeater {
-                    model: overlay.dots
-                    delegate: Rectangle {
-                        required property var modelData
-                        x: modelData.x - 4
-                        y: modelData.y - 4
-                        width: 8
-                        height: 8
-                        radius: 4
-                        color: modelData.color
-                        border.width: 1
-                        border.color: Qt.rgba(0, 0, 0, 0.5)
-                    }
-                }
-                Rectangle {
-                    visible: overlay.showsBand
-                    x: overlay.bandX
-                    y: overlay.plotRect.y
-                    width: overlay.bandWidth
-                    height: overlay.plotRect.height
-                    color: row.withOpacity(Theme.blue, 0.15)
-                }
+            }
+            Rectangle {
+                visible: overlay.showsBand
+                x: overlay.bandX
+                y: overlay.plotRect.y
+                width: overlay.bandWidth
+                height: overlay.plotRect.height
+                color: row.withOpacity(Theme.blue, 0.15)
             }
         }
     }

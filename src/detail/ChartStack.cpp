@@ -36,6 +36,15 @@ std::string wholeValueText(double value, bool useMetric) {
     return fixedText(value, 0) + ' ' + distanceUnit(useMetric);
 }
 
+// The longer of the texts of a non-empty list's smallest and largest values: the one with more digits
+// or a sign.
+std::string widestText(std::span<const ChartPoint> points, const auto &text) {
+    const auto [smallest, largest] = std::ranges::minmax_element(points, {}, &ChartPoint::value);
+    std::string low = text(smallest->value);
+    std::string high = text(largest->value);
+    return low.size() > high.size() ? low : high;
+}
+
 } // namespace
 
 std::vector<DataSeries> activeSeries(const std::set<DataSeries> &enabledSeries) {
@@ -179,6 +188,42 @@ std::vector<HoverReadout> distanceHoverReadouts(std::span<const DistanceTrackDat
                             point ? wholeValueText(point->value, useMetric) : "-"});
     }
     return readouts;
+}
+
+std::vector<std::string> widestSeriesReadoutValues(std::span<const TrackChartData> trackData,
+                                                   DataSeries series, bool useMetric, bool useAGL) {
+    std::vector<std::string> widest;
+    for (const TrackChartData &track : trackData) {
+        if (track.points.empty()) continue;
+        widest.push_back(widestText(track.points.span(), [&](double value) {
+            return formattedValue(series, value, useMetric, useAGL);
+        }));
+    }
+    return widest;
+}
+
+std::vector<std::string>
+widestHorizontalDistanceReadoutValues(std::span<const HorizontalDistanceTrackData> trackData,
+                                      bool useMetric) {
+    std::vector<std::string> widest;
+    const auto whole = [&](double value) { return wholeValueText(value, useMetric); };
+    for (const HorizontalDistanceTrackData &track : trackData) {
+        if (track.traveled.empty() || track.fromExit.empty()) continue;
+        widest.push_back("Trv " + widestText(track.traveled.span(), whole) + "  Exit " +
+                         widestText(track.fromExit.span(), whole));
+    }
+    return widest;
+}
+
+std::vector<std::string> widestDistanceReadoutValues(std::span<const DistanceTrackData> companionData,
+                                                     bool useMetric) {
+    std::vector<std::string> widest;
+    for (const DistanceTrackData &companion : companionData) {
+        if (companion.points.empty()) continue;
+        widest.push_back(widestText(companion.points.span(),
+                                    [&](double value) { return wholeValueText(value, useMetric); }));
+    }
+    return widest;
 }
 
 std::string distanceUnit(bool useMetric) {

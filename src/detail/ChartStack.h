@@ -77,6 +77,16 @@ horizontalDistanceHoverReadouts(std::span<const HorizontalDistanceTrackData> tra
 std::vector<HoverReadout> distanceHoverReadouts(std::span<const DistanceTrackData> companionData,
                                                 std::optional<double> hoveredSeconds, bool useMetric);
 
+// The widest value text each of those read-outs can show over its entry's points (that of the largest or
+// the smallest value, whichever is longer), one per read-out in the same order, hovered or not. A header
+// that reserves them keeps its shape, and so its chart's size, while the pointer moves.
+std::vector<std::string> widestSeriesReadoutValues(std::span<const TrackChartData> trackData,
+                                                   DataSeries series, bool useMetric, bool useAGL);
+std::vector<std::string>
+widestHorizontalDistanceReadoutValues(std::span<const HorizontalDistanceTrackData> trackData, bool useMetric);
+std::vector<std::string> widestDistanceReadoutValues(std::span<const DistanceTrackData> companionData,
+                                                     bool useMetric);
+
 // "m" or "ft": the unit of the horizontal-distance and the distance rows.
 std::string distanceUnit(bool useMetric);
 

@@ -88,6 +88,24 @@ std::vector<HoverReadout> hoverReadouts(const KorvantaModel &model, const ChartR
                                  model.hoveredSeconds(), model.useMetric());
 }
 
+std::vector<std::string> widestReadoutValues(const KorvantaModel &model, const ChartRow &row) {
+    // The colours do not change the texts.
+    const Color anyColor;
+    switch (row.kind) {
+    case ChartRowKind::series:
+        return widestSeriesReadoutValues(seriesTrackData(model.visibleChartTracks(), row.series, anyColor),
+                                         row.series, model.useMetric(), model.useAGL());
+    case ChartRowKind::horizontalDistance:
+        return widestHorizontalDistanceReadoutValues(
+            horizontalDistanceTrackData(model.visibleHorizontalDistanceTracks(), anyColor),
+            model.useMetric());
+    case ChartRowKind::distance:
+        break;
+    }
+    return widestDistanceReadoutValues(
+        distanceCompanionData(model.visibleDistanceDataCache(), row.distanceSeries), model.useMetric());
+}
+
 std::vector<HoverChartPoint> hoverPoints(const StaticChart &chart, std::optional<double> hoveredSeconds,
                                          ClosedRange displayRange) {
     struct Visitor {

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace korvanta {
@@ -27,6 +28,9 @@ StaticChart staticChart(const KorvantaModel &model, const ChartRow &row, Color p
 
 // The row's header read-outs at the model's hovered time.
 std::vector<HoverReadout> hoverReadouts(const KorvantaModel &model, const ChartRow &row, Color primaryColor);
+
+// The widest value each of those read-outs can show in the window.
+std::vector<std::string> widestReadoutValues(const KorvantaModel &model, const ChartRow &row);
 
 // The row's hover dots for `hoveredSeconds` over the snapshot's lines.
 std::vector<HoverChartPoint> hoverPoints(const StaticChart &chart, std::optional<double> hoveredSeconds,

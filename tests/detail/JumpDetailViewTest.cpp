@@ -131,7 +131,9 @@ TEST_F(JumpDetailViewTest, HoverSnapsToASampleAndRepaintsNoLinesAndLeavingTheSta
     EXPECT_NE(std::ranges::find(elapsed, *model().hoveredSeconds()), elapsed.end());
     const auto overlay = itemsOf<ChartHoverItem>(&view.root());
     ASSERT_FALSE(overlay.empty());
-    EXPECT_TRUE(std::ranges::all_of(overlay, [](ChartHoverItem *item) { return !item->dots().isEmpty(); }));
+    EXPECT_TRUE(std::ranges::all_of(overlay, [](ChartHoverItem *item) {
+        return std::ranges::any_of(item->dots()->rows(), &HoverDotRow::isShown);
+    }));
     QTest::qWait(50);
     EXPECT_EQ(elevation->paintCount(), painted);
 

@@ -69,8 +69,10 @@ TEST(FlightPathMapView, AUserPanSurvivesHoverAndAChartZoomMovesIt) {
     const int scenes = fixture.map().sceneCount();
     fixture.model().hover(std::optional<double>(fixture.model().fullTimeRange().lo + 100));
     QCoreApplication::processEvents();
-    ASSERT_EQ(fixture.map().hoveredAnnotations().size(), 2);
-    EXPECT_EQ(fixture.map().hoveredAnnotations()[0].toMap()["name"], "Me");
+    const auto &pins = fixture.map().hoveredAnnotations()->rows();
+    ASSERT_EQ(pins.size(), 2u);
+    EXPECT_TRUE(pins[0].isShown);
+    EXPECT_EQ(pins[0].name, "Me");
     EXPECT_EQ(*fixture.map().cameraState().camera(), moved);
     EXPECT_EQ(fixture.map().sceneCount(), scenes);
 

@@ -19,14 +19,23 @@ Item {
         model: root.model
     }
 
+    // One pin per visible track, shown while the track has a sample at the hovered time.
     Repeater {
         model: map.hoveredAnnotations
 
         // Anchored at its bottom centre: the dot just above the position, the name above the dot.
         Column {
-            required property var modelData
-            x: modelData.x - width / 2
-            y: modelData.y - height
+            id: pin
+            required property bool isShown
+            required property real pinX
+            required property real pinY
+            required property string pinName
+            required property string pinColor
+            required property string pillColor
+            required property string textColor
+            visible: isShown
+            x: pinX - width / 2
+            y: pinY - height
             spacing: 2
 
             Rectangle {
@@ -34,17 +43,17 @@ Item {
                 width: name.implicitWidth + 8
                 height: name.implicitHeight + 2
                 radius: 3
-                color: modelData.pillColor
+                color: pin.pillColor
                 // A light pill keeps an edge on light imagery.
-                border.color: modelData.textColor === "black" ? "#99000000" : "transparent"
+                border.color: pin.textColor === "black" ? "#99000000" : "transparent"
                 border.width: 1
-                visible: modelData.name !== ""
+                visible: pin.pinName !== ""
 
                 Text {
                     id: name
                     anchors.centerIn: parent
-                    text: modelData.name
-                    color: modelData.textColor
+                    text: pin.pinName
+                    color: pin.textColor
                     font.pixelSize: 11
                     font.weight: Font.DemiBold
                 }
@@ -54,7 +63,7 @@ Item {
                 width: 14
                 height: 14
                 radius: 7
-                color: modelData.color
+                color: pin.pinColor
                 border.color: "black"
                 border.width: 2
             }

@@ -185,25 +185,22 @@ void FlightPathMapView::requestTiles() {
 }
 
 void FlightPathMapView::updateHoveredAnnotations() {
-    QVariantList annotations;
+    std::vector<HoveredPinRow> pins;
     if (model_) {
         const auto points = model_->hoveredPoints();
-        const auto visible = model_->visibleTracks();
-        for (const HoveredAnnotation &a : korvanta::hoveredAnnotations(points, visible)) {
+        pins.resize(points.size());
+        for (const HoveredAnnotation &a : korvanta::hoveredAnnotations(points, model_->visibleTracks())) {
             const ScreenPoint p = screenPoint(camera(), viewport(), a.coordinate);
-            annotations.append(
-                QVariantMap{{QStringLiteral("x"), p.x},
-                            {QStringLiteral("y"), p.y},
-                            {QStringLiteral("name"), QString::fromStdString(a.name)},
-                            {QStringLiteral("color"), colorText(a.color)},
-                            {QStringLiteral("pillColor"), colorText(a.color, 0.85)},
-                            {QStringLiteral("textColor"),
-                             needsDarkText(a.color) ? QStringLiteral("black") : QStringLiteral("white")}});
+            pins[a.index] = {true,
+                             p.x,
+                             p.y,
+                             QString::fromStdString(a.name),
+                             colorText(a.color),
+                             colorText(a.color, 0.85),
+                             needsDarkText(a.color) ? QStringLiteral("black") : QStringLiteral("white")};
         }
     }
-    if (annotations == hoveredAnnotations_) return;
-    hoveredAnnotations_ = annotations;
-    emit hoveredAnnotationsChanged();
+    hoveredAnnotations_.setRows(std::move(pins));
 }
 
 void FlightPathMapView::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) {

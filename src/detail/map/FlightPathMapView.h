@@ -1,5 +1,6 @@
 #pragma once
 
+#include "detail/map/HoveredPinList.h"
 #include "detail/map/MapCamera.h"
 #include "detail/map/MapCameraState.h"
 #include "detail/map/MapSceneNode.h"
@@ -13,7 +14,6 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QTimer>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
@@ -38,9 +38,8 @@ class FlightPathMapView : public QQuickItem {
     // Degrees the map is turned clockwise; 0 with north up.
     Q_PROPERTY(double mapRotation READ mapRotation NOTIFY cameraChanged)
     Q_PROPERTY(double zoom READ zoom NOTIFY cameraChanged)
-    // Per hovered sample: {x, y, name, color, pillColor, textColor}, x and y in this item, colours as
-    // #AARRGGBB.
-    Q_PROPERTY(QVariantList hoveredAnnotations READ hoveredAnnotations NOTIFY hoveredAnnotationsChanged)
+    // The pins at the hovered time (HoveredPinList), one per visible track, placed in this item.
+    Q_PROPERTY(QAbstractItemModel *hoveredAnnotations READ hoveredAnnotations CONSTANT)
     // How many times the map's frame was worked out, and its lines drawn, for tests.
     Q_PROPERTY(int sceneCount READ sceneCount NOTIFY sceneMade)
     Q_PROPERTY(int lineRenderCount READ lineRenderCount NOTIFY sceneMade)
@@ -58,7 +57,7 @@ public:
     void setTileCacheFolder(const QString &folder);
     double mapRotation() const { return camera().rotation; }
     double zoom() const { return camera().zoom; }
-    QVariantList hoveredAnnotations() const { return hoveredAnnotations_; }
+    HoveredPinList *hoveredAnnotations() { return &hoveredAnnotations_; }
     int sceneCount() const { return sceneCount_; }
     int lineRenderCount() const { return segmentLayer_.renderCount(); }
 
@@ -70,7 +69,6 @@ signals:
     void modelChanged();
     void tilesChanged();
     void cameraChanged();
-    void hoveredAnnotationsChanged();
     void sceneMade();
 
 protected:
@@ -115,7 +113,7 @@ private:
     std::optional<MapLine> jumpRunLine_;
     std::optional<Coordinate> exit_;
     std::optional<Coordinate> landing_;
-    QVariantList hoveredAnnotations_;
+    HoveredPinList hoveredAnnotations_;
     QFont labelFont_;
     QFont smallFont_;
     QPointF pressPoint_;
