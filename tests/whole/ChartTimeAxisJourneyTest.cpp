@@ -1,10 +1,7 @@
 #include "WholeApp.h"
 #include "content/Eventually.h"
-#include "datagen/SyntheticJump.h"
 #include "detail/StaticChartItem.h"
-#include "model/SmallTrackFiles.h"
 
-#include <QDir>
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -19,24 +16,14 @@ QRectF plotInWindow(const StaticChartItem &chart) {
     return chart.mapRectToScene(chart.plotRect());
 }
 
-// A third jumper of the fixture's jump, in a folder of its own.
-QString writeThirdJumper(const QTemporaryDir &root) {
-    const QString folder = root.filePath(QStringLiteral("third"));
-    const datagen::SyntheticJump jump = datagen::makeSyntheticJump(3000, 0.403, 7);
-    testing::writeFile(QDir(folder).filePath(QStringLiteral("third.csv")),
-                       datagen::plainLayoutText(jump.samples));
-    return folder;
-}
-
 // In a narrow window the read-outs of three jumpers are wider than a row: they wrap, and every row's plot
 // keeps the common time axis wherever the pointer goes, its lines never drawn again.
 TEST(ChartTimeAxisJourney, ThreeJumpersHoveredAtEveryPointKeepOnePlotRangeAndRepaintNoLines) {
     WholeApp app(R"({"useMetric": false, "enabledSeries": ["Elevation", "Vertical Speed"],
                      "enabledDistanceSeries": ["Horizontal Distance"]})");
     app.window().resize(1024, 700);
-    const QTemporaryDir root;
     app.openJumpFolders();
-    app.addCompanionFolder(writeThirdJumper(root));
+    app.addCompanionFolder(app.folders().third());
     app.showNextJump();
     ASSERT_EQ(app.model().tracks().size(), 3u);
 
