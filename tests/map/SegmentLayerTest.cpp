@@ -27,7 +27,7 @@ TEST(SegmentLayer, TheImageFollowsTheCameraUntilItMustBeDrawnAgain) {
     const MapCamera drawn{{47.005, 8.01}, 14, 10};
     EXPECT_TRUE(layer.needsRender(drawn, viewport, 2, false));
     layer.render(drawn, viewport, 2);
-    EXPECT_EQ(layer.renderCount(), 1);
+    EXPECT_EVENTUALLY(layer.renderCount() == 1);
     EXPECT_FALSE(layer.needsRender(drawn, viewport, 2, true));
 
     // Pans, zooms and turns move the drawn image onto the positions the camera gives.
@@ -77,9 +77,9 @@ TEST(SegmentLayer, ACamerasImageIsDrawnOnAWorkerWhileTheLastOneStaysInPlace) {
     SegmentLayer layer([&] { ++arrivals; });
     layer.setContent(oneLine, std::nullopt);
     const MapCamera first{{47.005, 8.01}, 14, 10};
-    // The first image of the content is drawn at once.
     layer.render(first, viewport, 1);
-    EXPECT_EQ(layer.renderCount(), 1);
+    EXPECT_TRUE(layer.image().isNull());
+    EXPECT_EVENTUALLY(arrivals == 1);
     const qint64 firstImage = layer.image().cacheKey();
 
     const MapCamera far = panned(first, viewport, 400, 0);
@@ -95,21 +95,57 @@ TEST(SegmentLayer, ACamerasImageIsDrawnOnAWorkerWhileTheLastOneStaysInPlace) {
     layer.render(farther, viewport, 1);
     layer.render(farthest, viewport, 1);
     EXPECT_EVENTUALLY(layer.renderCount() == 3);
-    EXPECT_EQ(arrivals, 2);
+    EXPECT_EQ(arrivals, 3);
     EXPECT_TRUE(showsAt(layer, farthest, farthest));
     EXPECT_FALSE(layer.needsRender(farthest, viewport, 1, true));
 
-    // An image under way when the content changes is dropped; the new content is drawn at once.
+    // An image under way when the content changes is dropped; only the new content's is shown.
     layer.render(first, viewport, 1);
     layer.setContent({}, MapLine{a, b});
     ASSERT_TRUE(layer.needsRender(first, viewport, 1, false));
     layer.render(first, viewport, 1);
-    EXPECT_EQ(layer.renderCount(), 4);
+    EXPECT_EVENTUALLY(arrivals == 4);
     const qint64 newContent = layer.image().cacheKey();
     QTest::qWait(200);
     EXPECT_EQ(layer.renderCount(), 4);
     EXPECT_EQ(layer.image().cacheKey(), newContent);
-    EXPECT_EQ(arrivals, 2);
+    EXPECT_EQ(arrivals, 4);
+}
+
+// The lines of another jump, or of a track hidden or shown, are never shown for content that lacks them;
+// a zoom, which recolours the same lines, keeps them in view until their new image comes.
+TEST(SegmentLayer, OtherLinesGoAtOnceTheSameLinesRecolouredStayUntilTheirNewImage) {
+    int arrivals = 0;
+    SegmentLayer layer([&] { ++arrivals; });
+    const MapCamera camera{{47.005, 8.01}, 14, 10};
+    layer.setContent(oneLine, std::nullopt);
+    layer.render(camera, viewport, 1);
+    EXPECT_EVENTUALLY(arrivals == 1);
+    const qint64 bright = layer.image().cacheKey();
+
+    std::vector<VisibleMapSegment> faded = oneLine;
+    faded.front().opacity = 0.2;
+    layer.setContent(faded, std::nullopt);
+    EXPECT_EQ(layer.image().cacheKey(), bright);
+    ASSERT_TRUE(layer.needsRender(camera, viewport, 1, true));
+    layer.render(camera, viewport, 1);
+    EXPECT_EQ(layer.image().cacheKey(), bright);
+    EXPECT_EVENTUALLY(arrivals == 2);
+    EXPECT_NE(layer.image().cacheKey(), bright);
+    EXPECT_FALSE(layer.image().isNull());
+
+    const std::vector<VisibleMapSegment> nextJump{{"t", JumpPhase::freefall, true, {0, 0, 255}, 1.0, {a, b}}};
+    for (const auto &[segments, jumpRun] :
+         {std::pair{nextJump, std::optional<MapLine>()}, std::pair{nextJump, std::optional(MapLine{a, b})}}) {
+        layer.setContent(segments, jumpRun);
+        EXPECT_TRUE(layer.image().isNull());
+        EXPECT_TRUE(layer.placement(camera, viewport).isIdentity());
+        layer.render(camera, viewport, 1);
+        EXPECT_TRUE(layer.image().isNull());
+        const int arrived = arrivals;
+        EXPECT_EVENTUALLY(arrivals == arrived + 1);
+        EXPECT_FALSE(layer.image().isNull());
+    }
 }
 
 TEST(SegmentLayer, CanGoWhileAnImageIsDrawn) {

@@ -256,7 +256,8 @@ void FlightPathMapView::updatePolish() {
             segmentLayer_.render(shown, size, ratio);
         scene_.linePlacement = segmentLayer_.placement(shown, size);
         const QImage &lines = segmentLayer_.image();
-        scene_.lines.push_back({lines, {}, QRectF(QPointF(0, 0), lines.deviceIndependentSize())});
+        if (!lines.isNull())
+            scene_.lines.push_back({lines, {}, QRectF(QPointF(0, 0), lines.deviceIndependentSize())});
         addSprites(shown);
     }
     emit sceneMade();

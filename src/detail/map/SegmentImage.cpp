@@ -22,11 +22,16 @@ constexpr double minStep = 1;
 std::shared_ptr<const SegmentContent> segmentContent(std::span<const VisibleMapSegment> segments,
                                                      const std::optional<MapLine> &jumpRunLine) {
     auto content = std::make_shared<SegmentContent>();
-    content->projected = projectedSegments(segments);
-    for (const VisibleMapSegment &segment : segments)
-        content->looks.push_back({segment.phase, segment.isPrimary, segment.color, segment.opacity});
+    for (const VisibleMapSegment &s : segments)
+        content->segments.push_back({s.id, s.phase, s.isPrimary, s.color, s.opacity,
+                                     std::make_shared<const SegmentPath>(s.coordinates)});
     content->jumpRunLine = jumpRunLine;
     return content;
+}
+
+bool SegmentContent::hasLinesOf(const SegmentContent &other) const {
+    return jumpRunLine == other.jumpRunLine &&
+           std::ranges::equal(segments, other.segments, {}, &Segment::id, &Segment::id);
 }
 
 ViewportSize segmentImageSize(ViewportSize viewport) {
@@ -47,19 +52,19 @@ SegmentDrawing drawn(SegmentDrawing drawing) {
     painter.translate(size.width / 2, size.height / 2);
     painter.rotate(drawing.camera.rotation);
     const SegmentContent &content = *drawing.content;
-    const auto polylines = screenPolylines(content.projected, drawing.camera.zoom,
-                                           worldPoint(drawing.camera.center, 0), minStep);
-    for (std::size_t i = 0; i < content.looks.size() && i < polylines.size(); ++i) {
-        const SegmentContent::Look &look = content.looks[i];
-        const StrokeStyle line = strokeStyle(look.phase, look.isPrimary);
+    const WorldPoint center = worldPoint(drawing.camera.center, 0);
+    for (const SegmentContent::Segment &segment : content.segments) {
+        const QPolygonF polyline =
+            screenPolyline(segment.path->points(), drawing.camera.zoom, center, minStep);
+        const StrokeStyle line = strokeStyle(segment.phase, segment.isPrimary);
         QColor casing(Qt::black);
-        casing.setAlphaF(static_cast<float>(casingOpacity(look.opacity)));
+        casing.setAlphaF(static_cast<float>(casingOpacity(segment.opacity)));
         painter.setPen(strokePen(casingStyle(line), casing));
-        painter.drawPolyline(polylines[i]);
-        QColor color(look.color.red, look.color.green, look.color.blue);
-        color.setAlphaF(static_cast<float>(look.opacity));
+        painter.drawPolyline(polyline);
+        QColor color(segment.color.red, segment.color.green, segment.color.blue);
+        color.setAlphaF(static_cast<float>(segment.opacity));
         painter.setPen(strokePen(line, color));
-        painter.drawPolyline(polylines[i]);
+        painter.drawPolyline(polyline);
     }
     painter.resetTransform();
     if (content.jumpRunLine) paintJumpRun(painter, drawing.camera, size, *content.jumpRunLine);

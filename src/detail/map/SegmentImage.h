@@ -9,22 +9,27 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace korvanta {
 
 // What the line layer draws, fixed once made, so that a worker thread can draw it while the view moves on.
 struct SegmentContent {
-    struct Look {
+    struct Segment {
+        std::string id;
         JumpPhase phase;
         bool isPrimary;
         Color color;
         double opacity;
+        std::shared_ptr<const SegmentPath> path;
     };
 
-    ProjectedSegments projected;
-    std::vector<Look> looks;
+    std::vector<Segment> segments;
     std::optional<MapLine> jumpRunLine;
+
+    // Whether both draw the same lines, if perhaps in other colours or opacities.
+    bool hasLinesOf(const SegmentContent &other) const;
 };
 
 std::shared_ptr<const SegmentContent> segmentContent(std::span<const VisibleMapSegment> segments,

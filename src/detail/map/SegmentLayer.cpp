@@ -51,6 +51,7 @@ void SegmentLayer::setContent(std::span<const VisibleMapSegment> segments,
     content_ = segmentContent(segments, jumpRunLine);
     requested_.reset();
     waiting_.reset();
+    if (shown_.content && !shown_.content->hasLinesOf(*content_)) shown_ = {};
 }
 
 bool SegmentLayer::needsRender(const MapCamera &camera, ViewportSize viewport, double devicePixelRatio,
@@ -81,9 +82,7 @@ QTransform SegmentLayer::placement(const MapCamera &camera, ViewportSize viewpor
 void SegmentLayer::render(const MapCamera &camera, ViewportSize viewport, double devicePixelRatio) {
     SegmentDrawing request{content_, camera, viewport, devicePixelRatio, {}};
     requested_ = request;
-    if (shown_.content != content_) {
-        show(drawn(std::move(request)));
-    } else if (isDrawing_) {
+    if (isDrawing_) {
         waiting_ = std::move(request);
     } else {
         start(std::move(request));
@@ -106,7 +105,7 @@ void SegmentLayer::finished() {
     isDrawing_ = false;
     SegmentDrawing result = drawing_.result();
     if (waiting_) start(*std::exchange(waiting_, std::nullopt));
-    // Drawn for content since replaced, which is drawn at once when next asked for.
+    // Drawn for content since replaced, whose own image is on its way.
     if (result.content != content_) return;
     show(std::move(result));
     arrived_();

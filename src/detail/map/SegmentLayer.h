@@ -22,9 +22,11 @@ namespace korvanta {
 // shown at under half or over twice its size, and, once the camera has settled, for any other zoom or
 // turn, so that the lines are sharp again.
 //
-// New content is drawn at once, so that no frame shows lines that are gone or none at all. A camera's new
-// image is drawn on a worker while the last one stays on the view, placed by the camera it was drawn for;
-// a request made while one is being drawn waits in place of any other waiting one.
+// Every image is drawn on a worker while the last one stays on the view, placed by the camera it was drawn
+// for; a request made while one is being drawn waits in place of any other waiting one. New content that
+// draws other lines (another jump, a track hidden or shown) takes the last image off at once, so that no
+// frame shows lines that are gone; content that only recolours the same lines (a zoom) keeps it until the
+// new one comes.
 class SegmentLayer {
 public:
     // `arrived` is called when a worker's image has replaced the one shown.
@@ -40,7 +42,7 @@ public:
                      bool isSettled) const;
     void render(const MapCamera &camera, ViewportSize viewport, double devicePixelRatio);
 
-    // The lines as last drawn; null before the first render.
+    // The lines as last drawn; null while there are none to show.
     const QImage &image() const { return shown_.image; }
     // From the image's points to the view's, for `camera`.
     QTransform placement(const MapCamera &camera, ViewportSize viewport) const;
