@@ -113,7 +113,8 @@ TEST(SegmentLayer, ACamerasImageIsDrawnOnAWorkerWhileTheLastOneStaysInPlace) {
 }
 
 // The lines of another jump, or of a track hidden or shown, are never shown for content that lacks them;
-// a zoom, which recolours the same lines, keeps them in view until their new image comes.
+// a zoom, which recolours the same lines, keeps them in view until their new image comes, and keeps their
+// projected points.
 TEST(SegmentLayer, OtherLinesGoAtOnceTheSameLinesRecolouredStayUntilTheirNewImage) {
     int arrivals = 0;
     SegmentLayer layer([&] { ++arrivals; });
@@ -125,7 +126,9 @@ TEST(SegmentLayer, OtherLinesGoAtOnceTheSameLinesRecolouredStayUntilTheirNewImag
 
     std::vector<VisibleMapSegment> faded = oneLine;
     faded.front().opacity = 0.2;
+    EXPECT_EQ(layer.madePathCount(), 1);
     layer.setContent(faded, std::nullopt);
+    EXPECT_EQ(layer.madePathCount(), 1);
     EXPECT_EQ(layer.image().cacheKey(), bright);
     ASSERT_TRUE(layer.needsRender(camera, viewport, 1, true));
     layer.render(camera, viewport, 1);
@@ -135,9 +138,11 @@ TEST(SegmentLayer, OtherLinesGoAtOnceTheSameLinesRecolouredStayUntilTheirNewImag
     EXPECT_FALSE(layer.image().isNull());
 
     const std::vector<VisibleMapSegment> nextJump{{"t", JumpPhase::freefall, true, {0, 0, 255}, 1.0, {a, b}}};
+    // The second content keeps the first's segment and adds the jump run.
     for (const auto &[segments, jumpRun] :
          {std::pair{nextJump, std::optional<MapLine>()}, std::pair{nextJump, std::optional(MapLine{a, b})}}) {
         layer.setContent(segments, jumpRun);
+        EXPECT_EQ(layer.madePathCount(), 2);
         EXPECT_TRUE(layer.image().isNull());
         EXPECT_TRUE(layer.placement(camera, viewport).isIdentity());
         layer.render(camera, viewport, 1);

@@ -20,11 +20,19 @@ constexpr double minStep = 1;
 } // namespace
 
 std::shared_ptr<const SegmentContent> segmentContent(std::span<const VisibleMapSegment> segments,
-                                                     const std::optional<MapLine> &jumpRunLine) {
+                                                     const std::optional<MapLine> &jumpRunLine,
+                                                     const SegmentContent *earlier, int &madePaths) {
+    const auto pathOf = [&](const VisibleMapSegment &s) -> std::shared_ptr<const SegmentPath> {
+        if (earlier) {
+            const auto kept = std::ranges::find(earlier->segments, s.id, &SegmentContent::Segment::id);
+            if (kept != earlier->segments.end()) return kept->path;
+        }
+        ++madePaths;
+        return std::make_shared<const SegmentPath>(s.coordinates);
+    };
     auto content = std::make_shared<SegmentContent>();
     for (const VisibleMapSegment &s : segments)
-        content->segments.push_back({s.id, s.phase, s.isPrimary, s.color, s.opacity,
-                                     std::make_shared<const SegmentPath>(s.coordinates)});
+        content->segments.push_back({s.id, s.phase, s.isPrimary, s.color, s.opacity, pathOf(s)});
     content->jumpRunLine = jumpRunLine;
     return content;
 }

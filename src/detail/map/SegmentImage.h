@@ -32,8 +32,11 @@ struct SegmentContent {
     bool hasLinesOf(const SegmentContent &other) const;
 };
 
+// A segment whose id `earlier` holds takes its path from there: an id names one stretch of one loaded
+// track, so its points are the same and their projection is kept. `madePaths` counts the paths made anew.
 std::shared_ptr<const SegmentContent> segmentContent(std::span<const VisibleMapSegment> segments,
-                                                     const std::optional<MapLine> &jumpRunLine);
+                                                     const std::optional<MapLine> &jumpRunLine,
+                                                     const SegmentContent *earlier, int &madePaths);
 
 // One image of the lines: the content as seen by `camera` on a view of `viewport`, a margin around it.
 struct SegmentDrawing {

@@ -48,7 +48,7 @@ SegmentLayer::~SegmentLayer() {
 
 void SegmentLayer::setContent(std::span<const VisibleMapSegment> segments,
                               const std::optional<MapLine> &jumpRunLine) {
-    content_ = segmentContent(segments, jumpRunLine);
+    content_ = segmentContent(segments, jumpRunLine, content_.get(), madePathCount_);
     requested_.reset();
     waiting_.reset();
     if (shown_.content && !shown_.content->hasLinesOf(*content_)) shown_ = {};

@@ -49,6 +49,8 @@ public:
 
     // How many images of the lines were drawn and shown, for tests.
     int renderCount() const { return renderCount_; }
+    // How many segments' points were taken to be projected, for tests: a zoom takes none.
+    int madePathCount() const { return madePathCount_; }
 
 private:
     void start(SegmentDrawing request);
@@ -66,6 +68,7 @@ private:
     // From a drawing's start until its result has been taken.
     bool isDrawing_ = false;
     int renderCount_ = 0;
+    int madePathCount_ = 0;
 };
 
 } // namespace korvanta
