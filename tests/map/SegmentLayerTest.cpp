@@ -1,6 +1,7 @@
 #include "detail/map/SegmentLayer.h"
 
 #include "content/Eventually.h"
+#include "detail/map/SegmentImage.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -164,6 +165,33 @@ TEST(SegmentLayer, CanGoWhileAnImageIsDrawn) {
     }
     QTest::qWait(100);
     EXPECT_FALSE(called);
+}
+
+// A long dashed line is stroked in runs; its dashes lie where one stroke of the whole line puts them.
+TEST(SegmentImage, ALongDashedLineKeepsItsDashesAcrossTheRunsItIsStrokedIn) {
+    const MapCamera camera{{47.0, 8.03}, 14, 0};
+    // Along a parallel, about 1.7 points apart: none is left out, and the line is straight.
+    std::vector<Coordinate> along;
+    for (int i = 0; i < 400; ++i) along.push_back({47.0, 8.0 + 1.5e-4 * i});
+    const auto image = [&](std::vector<Coordinate> coordinates) {
+        const std::vector<VisibleMapSegment> segments{
+            {"s", JumpPhase::aircraft, true, {255, 255, 255}, 1.0, std::move(coordinates)}};
+        int madePaths = 0;
+        return drawn({segmentContent(segments, std::nullopt, nullptr, madePaths), camera, viewport, 1, {}})
+            .image;
+    };
+    const QImage inRuns = image(along);
+    const QImage whole = image({along.front(), along.back()});
+    int drawnPixels = 0;
+    int differentPixels = 0;
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x) {
+            const int alpha = qAlpha(whole.pixel(x, y));
+            drawnPixels += alpha > 0;
+            differentPixels += std::abs(alpha - qAlpha(inRuns.pixel(x, y))) > 64;
+        }
+    EXPECT_GT(drawnPixels, 1000);
+    EXPECT_LT(differentPixels, 10);
 }
 
 } // namespace

@@ -16,6 +16,24 @@ namespace {
 constexpr double marginShare = 0.25;
 // Points closer than this to the last one drawn add nothing a 3-point line can show.
 constexpr double minStep = 1;
+// The raster engine fills a long line, dashed above all, several times faster as a run of shorter strokes
+// of this many pieces each, every one going on with the dash pattern where the last ended.
+constexpr qsizetype piecesPerStroke = 200;
+
+void strokeInRuns(QPainter &painter, QPen pen, const QPolygonF &polyline) {
+    const bool isDashed = pen.style() == Qt::CustomDashLine;
+    // Along the line so far, in points.
+    double length = 0;
+    for (qsizetype first = 0; first + 1 < polyline.size(); first += piecesPerStroke) {
+        const qsizetype count = std::min(piecesPerStroke + 1, polyline.size() - first);
+        // The dash offset counts in line widths, as the pattern does.
+        if (isDashed) pen.setDashOffset(length / pen.widthF());
+        painter.setPen(pen);
+        painter.drawPolyline(polyline.constData() + first, static_cast<int>(count));
+        for (qsizetype i = first + 1; i < first + count; ++i)
+            length += QLineF(polyline[i - 1], polyline[i]).length();
+    }
+}
 
 } // namespace
 
@@ -67,12 +85,10 @@ SegmentDrawing drawn(SegmentDrawing drawing) {
         const StrokeStyle line = strokeStyle(segment.phase, segment.isPrimary);
         QColor casing(Qt::black);
         casing.setAlphaF(static_cast<float>(casingOpacity(segment.opacity)));
-        painter.setPen(strokePen(casingStyle(line), casing));
-        painter.drawPolyline(polyline);
+        strokeInRuns(painter, strokePen(casingStyle(line), casing), polyline);
         QColor color(segment.color.red, segment.color.green, segment.color.blue);
         color.setAlphaF(static_cast<float>(segment.opacity));
-        painter.setPen(strokePen(line, color));
-        painter.drawPolyline(polyline);
+        strokeInRuns(painter, strokePen(line, color), polyline);
     }
     painter.resetTransform();
     if (content.jumpRunLine) paintJumpRun(painter, drawing.camera, size, *content.jumpRunLine);
