@@ -35,6 +35,58 @@ void strokeInRuns(QPainter &painter, QPen pen, const QPolygonF &polyline) {
     }
 }
 
+// The segments cut, in order, into at most `maxRuns` runs of about equal numbers of points; one run at
+// least, perhaps empty.
+std::vector<std::span<const SegmentContent::Segment>>
+runsOf(std::span<const SegmentContent::Segment> segments, int maxRuns) {
+    std::size_t total = 0;
+    for (const SegmentContent::Segment &segment : segments) total += segment.path->size();
+    std::vector<std::span<const SegmentContent::Segment>> runs;
+    std::size_t begin = 0;
+    std::size_t sum = 0;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        sum += segments[i].path->size();
+        const bool isFull = sum * static_cast<std::size_t>(maxRuns) >= total * (runs.size() + 1);
+        if (i + 1 == segments.size() || (isFull && runs.size() + 1 < static_cast<std::size_t>(maxRuns))) {
+            runs.push_back(segments.subspan(begin, i + 1 - begin));
+            begin = i + 1;
+        }
+    }
+    if (runs.empty()) runs.emplace_back();
+    return runs;
+}
+
+// One layer: `segments` and, when given, the jump run, as `drawing`'s camera sees them.
+QImage layerImage(const SegmentDrawing &drawing, std::span<const SegmentContent::Segment> segments,
+                  const std::optional<MapLine> &jumpRunLine) {
+    const ViewportSize size = segmentImageSize(drawing.viewport);
+    const double ratio = drawing.devicePixelRatio;
+    QImage image(static_cast<int>(std::ceil(size.width * ratio)),
+                 static_cast<int>(std::ceil(size.height * ratio)), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(size.width / 2, size.height / 2);
+    painter.rotate(drawing.camera.rotation);
+    const WorldPoint center = worldPoint(drawing.camera.center, 0);
+    for (const SegmentContent::Segment &segment : segments) {
+        const QPolygonF polyline =
+            screenPolyline(segment.path->points(), drawing.camera.zoom, center, minStep);
+        const StrokeStyle line = strokeStyle(segment.phase, segment.isPrimary);
+        QColor casing(Qt::black);
+        casing.setAlphaF(static_cast<float>(casingOpacity(segment.opacity)));
+        strokeInRuns(painter, strokePen(casingStyle(line), casing), polyline);
+        QColor color(segment.color.red, segment.color.green, segment.color.blue);
+        color.setAlphaF(static_cast<float>(segment.opacity));
+        strokeInRuns(painter, strokePen(line, color), polyline);
+    }
+    painter.resetTransform();
+    if (jumpRunLine) paintJumpRun(painter, drawing.camera, size, *jumpRunLine);
+    painter.end();
+    return image;
+}
+
 } // namespace
 
 std::shared_ptr<const SegmentContent> segmentContent(std::span<const VisibleMapSegment> segments,
@@ -65,34 +117,17 @@ ViewportSize segmentImageSize(ViewportSize viewport) {
     return {viewport.width + 2 * margin, viewport.height + 2 * margin};
 }
 
-SegmentDrawing drawn(SegmentDrawing drawing) {
-    const ViewportSize size = segmentImageSize(drawing.viewport);
-    const double ratio = drawing.devicePixelRatio;
-    QImage &image = drawing.image;
-    image = QImage(static_cast<int>(std::ceil(size.width * ratio)),
-                   static_cast<int>(std::ceil(size.height * ratio)), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(size.width / 2, size.height / 2);
-    painter.rotate(drawing.camera.rotation);
-    const SegmentContent &content = *drawing.content;
-    const WorldPoint center = worldPoint(drawing.camera.center, 0);
-    for (const SegmentContent::Segment &segment : content.segments) {
-        const QPolygonF polyline =
-            screenPolyline(segment.path->points(), drawing.camera.zoom, center, minStep);
-        const StrokeStyle line = strokeStyle(segment.phase, segment.isPrimary);
-        QColor casing(Qt::black);
-        casing.setAlphaF(static_cast<float>(casingOpacity(segment.opacity)));
-        strokeInRuns(painter, strokePen(casingStyle(line), casing), polyline);
-        QColor color(segment.color.red, segment.color.green, segment.color.blue);
-        color.setAlphaF(static_cast<float>(segment.opacity));
-        strokeInRuns(painter, strokePen(line, color), polyline);
-    }
-    painter.resetTransform();
-    if (content.jumpRunLine) paintJumpRun(painter, drawing.camera, size, *content.jumpRunLine);
-    painter.end();
+SegmentDrawing drawn(SegmentDrawing drawing, QThreadPool &pool) {
+    const std::vector<std::span<const SegmentContent::Segment>> runs =
+        runsOf(drawing.content->segments, std::max(1, pool.maxThreadCount()));
+    drawing.images.resize(runs.size());
+    const auto drawRun = [&drawing, &runs](std::size_t i) {
+        const bool isTop = i + 1 == runs.size();
+        drawing.images[i] = layerImage(drawing, runs[i], isTop ? drawing.content->jumpRunLine : std::nullopt);
+    };
+    for (std::size_t i = 1; i < runs.size(); ++i) pool.start([&drawRun, i] { drawRun(i); });
+    drawRun(0);
+    pool.waitForDone();
     return drawing;
 }
 

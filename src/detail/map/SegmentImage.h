@@ -6,6 +6,7 @@
 #include "detail/map/SegmentPaths.h"
 
 #include <QImage>
+#include <QThreadPool>
 #include <memory>
 #include <optional>
 #include <span>
@@ -38,19 +39,23 @@ std::shared_ptr<const SegmentContent> segmentContent(std::span<const VisibleMapS
                                                      const std::optional<MapLine> &jumpRunLine,
                                                      const SegmentContent *earlier, int &madePaths);
 
-// One image of the lines: the content as seen by `camera` on a view of `viewport`, a margin around it.
+// One picture of the lines: the content as seen by `camera` on a view of `viewport`, a margin around it.
 struct SegmentDrawing {
     std::shared_ptr<const SegmentContent> content;
     MapCamera camera;
     ViewportSize viewport;
     double devicePixelRatio = 1;
-    QImage image;
+    // Layers of the lines, the first at the bottom, the jump run on the top one; laid one over the other
+    // they show what one image of all the lines would.
+    std::vector<QImage> images;
 };
 
-// The size in points of the image drawn for a view of `viewport`.
+// The size in points of the images drawn for a view of `viewport`.
 ViewportSize segmentImageSize(ViewportSize viewport);
 
-// `drawing` with its image drawn. Touches nothing but its argument: safe on any thread.
-SegmentDrawing drawn(SegmentDrawing drawing);
+// `drawing` with its images drawn: the segments cut, in their order, into runs of about equal numbers of
+// points, one per thread of `pool`, each run drawn into a layer of its own at the same time. Touches nothing
+// but its arguments: safe on any thread, though one drawing at a time per pool.
+SegmentDrawing drawn(SegmentDrawing drawing, QThreadPool &pool);
 
 } // namespace korvanta

@@ -10,6 +10,8 @@ namespace {
 
 constexpr double minScale = 0.5;
 constexpr double maxScale = 2;
+// As many layers as a jump of four jumpers has: their lines then take about as long as one jumper's.
+constexpr int layerThreads = 4;
 
 // From the points of the image of `drawing` to the view's, for `camera`.
 QTransform placementOf(const SegmentDrawing &drawing, const MapCamera &camera, ViewportSize viewport) {
@@ -36,6 +38,7 @@ SegmentLayer::SegmentLayer(std::function<void()> arrived)
     : arrived_(std::move(arrived)) {
     // One drawing at a time, on a thread of its own, so that it never waits behind other work.
     pool_.setMaxThreadCount(1);
+    layerPool_.setMaxThreadCount(layerThreads);
     QObject::connect(&drawing_, &QFutureWatcherBase::finished, [this] { finished(); });
 }
 
@@ -75,7 +78,7 @@ bool SegmentLayer::needsRender(const MapCamera &camera, ViewportSize viewport, d
 }
 
 QTransform SegmentLayer::placement(const MapCamera &camera, ViewportSize viewport) const {
-    if (shown_.image.isNull()) return {};
+    if (shown_.images.empty()) return {};
     return placementOf(shown_, camera, viewport);
 }
 
@@ -94,9 +97,9 @@ void SegmentLayer::start(SegmentDrawing request) {
     auto promise = std::make_shared<QPromise<SegmentDrawing>>();
     drawing_.setFuture(promise->future());
     // The worker holds its own copy of all it reads.
-    pool_.start([promise, request = std::move(request)] {
+    pool_.start([promise, request = std::move(request), &layers = layerPool_] {
         promise->start();
-        promise->addResult(drawn(request));
+        promise->addResult(drawn(request, layers));
         promise->finish();
     });
 }

@@ -42,9 +42,9 @@ public:
                      bool isSettled) const;
     void render(const MapCamera &camera, ViewportSize viewport, double devicePixelRatio);
 
-    // The lines as last drawn; null while there are none to show.
-    const QImage &image() const { return shown_.image; }
-    // From the image's points to the view's, for `camera`.
+    // The layers of the lines as last drawn, bottom first; none while there are no lines to show.
+    const std::vector<QImage> &images() const { return shown_.images; }
+    // From the images' points to the view's, for `camera`.
     QTransform placement(const MapCamera &camera, ViewportSize viewport) const;
 
     // How many images of the lines were drawn and shown, for tests.
@@ -63,6 +63,8 @@ private:
     // The image last asked for, shown, being drawn or waiting.
     std::optional<SegmentDrawing> requested_;
     std::optional<SegmentDrawing> waiting_;
+    // The layers of one drawing are drawn side by side here.
+    QThreadPool layerPool_;
     QThreadPool pool_;
     QFutureWatcher<SegmentDrawing> drawing_;
     // From a drawing's start until its result has been taken.

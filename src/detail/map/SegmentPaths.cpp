@@ -5,7 +5,8 @@
 namespace korvanta {
 
 SegmentPath::SegmentPath(std::vector<Coordinate> coordinates)
-    : coordinates_(std::move(coordinates)) {}
+    : size_(coordinates.size())
+    , coordinates_(std::move(coordinates)) {}
 
 const std::vector<WorldPoint> &SegmentPath::points() const {
     std::call_once(isProjected_, [this] {

@@ -20,8 +20,10 @@ public:
 
     // Safe on any thread: the first call projects, the others wait for it.
     const std::vector<WorldPoint> &points() const;
+    std::size_t size() const { return size_; }
 
 private:
+    std::size_t size_;
     mutable std::once_flag isProjected_;
     mutable std::vector<Coordinate> coordinates_;
     mutable std::vector<WorldPoint> points_;
