@@ -6,8 +6,10 @@ import Korvanta.Detail
 import Korvanta.Map
 import Korvanta.Overview
 
-// The detail column: exactly one page, chosen by the content. The overview and the jump's page are made
-// only while shown. A focus scope, so that the content sees whether anything in it has the keys.
+// The detail column: exactly one page, chosen by the content. The overview is made only while shown. The
+// jump's page, once made, stays made but hidden while the next jump loads: building it and its map anew
+// for every step through the jumps would stall the window. A focus scope, so that the content sees whether
+// anything in it has the keys.
 FocusScope {
     id: root
 
@@ -41,7 +43,8 @@ FocusScope {
     }
     Loader {
         anchors.fill: parent
-        active: root.page === DetailPage.JumpDetail
+        active: root.page === DetailPage.JumpDetail || root.page === DetailPage.Loading
+        visible: root.page === DetailPage.JumpDetail
         sourceComponent: ColumnLayout {
             spacing: 0
 

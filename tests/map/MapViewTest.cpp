@@ -49,9 +49,17 @@ bool repainted(FlightPathMapView &map, int scenesBefore) {
     return QTest::qWaitFor([&] { return map.sceneCount() > scenesBefore; }, 2000);
 }
 
+// Waits for the first lines, drawn on a worker, and a frame that shows them.
+bool showsLines(FlightPathMapView &map) {
+    if (!QTest::qWaitFor([&] { return map.lineRenderCount() > 0; }, 2000)) return false;
+    const int scenes = map.sceneCount();
+    map.polish();
+    return repainted(map, scenes);
+}
+
 TEST(FlightPathMapView, AUserPanSurvivesHoverAndAChartZoomMovesIt) {
     MapViewFixture fixture;
-    ASSERT_TRUE(repainted(fixture.map(), 0));
+    ASSERT_TRUE(showsLines(fixture.map()));
     const int lineRenders = fixture.map().lineRenderCount();
     const MapCamera framed = *fixture.map().cameraState().camera();
     QTest::mousePress(&fixture.window(), Qt::LeftButton, {}, {300, 200});
@@ -82,7 +90,7 @@ TEST(FlightPathMapView, AUserPanSurvivesHoverAndAChartZoomMovesIt) {
     EXPECT_EQ(*fixture.map().cameraState().camera(),
               regionCamera(*fixture.model().visibleMapRegionCache(), viewport));
     ASSERT_TRUE(repainted(fixture.map(), scenesBeforeZoom));
-    EXPECT_EQ(fixture.map().lineRenderCount(), lineRenders + 1);
+    EXPECT_EVENTUALLY(fixture.map().lineRenderCount() == lineRenders + 1);
 }
 
 TEST(FlightPathMapView, WheelDoubleClickAndCtrlDragMoveTheCamera) {
@@ -107,7 +115,7 @@ TEST(FlightPathMapView, WheelDoubleClickAndCtrlDragMoveTheCamera) {
 
 TEST(FlightPathMapView, AWheelZoomScalesTheLinesUntilTheGestureRests) {
     MapViewFixture fixture;
-    ASSERT_TRUE(repainted(fixture.map(), 0));
+    ASSERT_TRUE(showsLines(fixture.map()));
     const int lineRenders = fixture.map().lineRenderCount();
     const int scenes = fixture.map().sceneCount();
     QWheelEvent wheel({300, 200}, {300, 200}, {}, {0, 120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
@@ -123,7 +131,7 @@ TEST(FlightPathMapView, AWheelZoomScalesTheLinesUntilTheGestureRests) {
 
 TEST(FlightPathMapView, ANewSizeShowsTheOldLinesUntilTheNewOnesArriveThenAFrameOfThem) {
     MapViewFixture fixture;
-    ASSERT_TRUE(repainted(fixture.map(), 0));
+    ASSERT_TRUE(showsLines(fixture.map()));
     const int lineRenders = fixture.map().lineRenderCount();
     // The lines drawn when each frame was made.
     std::vector<int> linesOfFrames;

@@ -252,8 +252,8 @@ void FlightPathMapView::updatePolish() {
         if (segmentLayer_.needsRender(shown, size, ratio, !settle_.isActive()))
             segmentLayer_.render(shown, size, ratio);
         scene_.linePlacement = segmentLayer_.placement(shown, size);
-        const QImage &lines = segmentLayer_.image();
-        scene_.lines.push_back({lines, {}, QRectF(QPointF(0, 0), lines.deviceIndependentSize())});
+        for (const QImage &lines : segmentLayer_.images())
+            scene_.lines.push_back({lines, {}, QRectF(QPointF(0, 0), lines.deviceIndependentSize())});
         addSprites(shown);
     }
     emit sceneMade();

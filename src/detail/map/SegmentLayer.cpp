@@ -10,6 +10,8 @@ namespace {
 
 constexpr double minScale = 0.5;
 constexpr double maxScale = 2;
+// As many layers as a jump of four jumpers has: their lines then take about as long as one jumper's.
+constexpr int layerThreads = 4;
 
 // From the points of the image of `drawing` to the view's, for `camera`.
 QTransform placementOf(const SegmentDrawing &drawing, const MapCamera &camera, ViewportSize viewport) {
@@ -36,6 +38,7 @@ SegmentLayer::SegmentLayer(std::function<void()> arrived)
     : arrived_(std::move(arrived)) {
     // One drawing at a time, on a thread of its own, so that it never waits behind other work.
     pool_.setMaxThreadCount(1);
+    layerPool_.setMaxThreadCount(layerThreads);
     QObject::connect(&drawing_, &QFutureWatcherBase::finished, [this] { finished(); });
 }
 
@@ -48,9 +51,10 @@ SegmentLayer::~SegmentLayer() {
 
 void SegmentLayer::setContent(std::span<const VisibleMapSegment> segments,
                               const std::optional<MapLine> &jumpRunLine) {
-    content_ = segmentContent(segments, jumpRunLine);
+    content_ = segmentContent(segments, jumpRunLine, content_.get(), madePathCount_);
     requested_.reset();
     waiting_.reset();
+    if (shown_.content && !shown_.content->hasLinesOf(*content_)) shown_ = {};
 }
 
 bool SegmentLayer::needsRender(const MapCamera &camera, ViewportSize viewport, double devicePixelRatio,
@@ -74,16 +78,14 @@ bool SegmentLayer::needsRender(const MapCamera &camera, ViewportSize viewport, d
 }
 
 QTransform SegmentLayer::placement(const MapCamera &camera, ViewportSize viewport) const {
-    if (shown_.image.isNull()) return {};
+    if (shown_.images.empty()) return {};
     return placementOf(shown_, camera, viewport);
 }
 
 void SegmentLayer::render(const MapCamera &camera, ViewportSize viewport, double devicePixelRatio) {
     SegmentDrawing request{content_, camera, viewport, devicePixelRatio, {}};
     requested_ = request;
-    if (shown_.content != content_) {
-        show(drawn(std::move(request)));
-    } else if (isDrawing_) {
+    if (isDrawing_) {
         waiting_ = std::move(request);
     } else {
         start(std::move(request));
@@ -95,9 +97,9 @@ void SegmentLayer::start(SegmentDrawing request) {
     auto promise = std::make_shared<QPromise<SegmentDrawing>>();
     drawing_.setFuture(promise->future());
     // The worker holds its own copy of all it reads.
-    pool_.start([promise, request = std::move(request)] {
+    pool_.start([promise, request = std::move(request), &layers = layerPool_] {
         promise->start();
-        promise->addResult(drawn(request));
+        promise->addResult(drawn(request, layers));
         promise->finish();
     });
 }
@@ -106,7 +108,7 @@ void SegmentLayer::finished() {
     isDrawing_ = false;
     SegmentDrawing result = drawing_.result();
     if (waiting_) start(*std::exchange(waiting_, std::nullopt));
-    // Drawn for content since replaced, which is drawn at once when next asked for.
+    // Drawn for content since replaced, whose own image is on its way.
     if (result.content != content_) return;
     show(std::move(result));
     arrived_();

@@ -22,9 +22,11 @@ namespace korvanta {
 // shown at under half or over twice its size, and, once the camera has settled, for any other zoom or
 // turn, so that the lines are sharp again.
 //
-// New content is drawn at once, so that no frame shows lines that are gone or none at all. A camera's new
-// image is drawn on a worker while the last one stays on the view, placed by the camera it was drawn for;
-// a request made while one is being drawn waits in place of any other waiting one.
+// Every image is drawn on a worker while the last one stays on the view, placed by the camera it was drawn
+// for; a request made while one is being drawn waits in place of any other waiting one. New content that
+// draws other lines (another jump, a track hidden or shown) takes the last image off at once, so that no
+// frame shows lines that are gone; content that only recolours the same lines (a zoom) keeps it until the
+// new one comes.
 class SegmentLayer {
 public:
     // `arrived` is called when a worker's image has replaced the one shown.
@@ -40,13 +42,15 @@ public:
                      bool isSettled) const;
     void render(const MapCamera &camera, ViewportSize viewport, double devicePixelRatio);
 
-    // The lines as last drawn; null before the first render.
-    const QImage &image() const { return shown_.image; }
-    // From the image's points to the view's, for `camera`.
+    // The layers of the lines as last drawn, bottom first; none while there are no lines to show.
+    const std::vector<QImage> &images() const { return shown_.images; }
+    // From the images' points to the view's, for `camera`.
     QTransform placement(const MapCamera &camera, ViewportSize viewport) const;
 
     // How many images of the lines were drawn and shown, for tests.
     int renderCount() const { return renderCount_; }
+    // How many segments' points were taken to be projected, for tests: a zoom takes none.
+    int madePathCount() const { return madePathCount_; }
 
 private:
     void start(SegmentDrawing request);
@@ -59,11 +63,14 @@ private:
     // The image last asked for, shown, being drawn or waiting.
     std::optional<SegmentDrawing> requested_;
     std::optional<SegmentDrawing> waiting_;
+    // The layers of one drawing are drawn side by side here.
+    QThreadPool layerPool_;
     QThreadPool pool_;
     QFutureWatcher<SegmentDrawing> drawing_;
     // From a drawing's start until its result has been taken.
     bool isDrawing_ = false;
     int renderCount_ = 0;
+    int madePathCount_ = 0;
 };
 
 } // namespace korvanta

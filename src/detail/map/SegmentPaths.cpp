@@ -4,38 +4,35 @@
 
 namespace korvanta {
 
-ProjectedSegments projectedSegments(std::span<const VisibleMapSegment> segments) {
-    ProjectedSegments projected;
-    projected.reserve(segments.size());
-    for (const VisibleMapSegment &segment : segments) {
-        std::vector<WorldPoint> points;
-        points.reserve(segment.coordinates.size());
-        for (Coordinate c : segment.coordinates) points.push_back(worldPoint(c, 0));
-        projected.push_back(std::move(points));
-    }
-    return projected;
+SegmentPath::SegmentPath(std::vector<Coordinate> coordinates)
+    : size_(coordinates.size())
+    , coordinates_(std::move(coordinates)) {}
+
+const std::vector<WorldPoint> &SegmentPath::points() const {
+    std::call_once(isProjected_, [this] {
+        points_.reserve(coordinates_.size());
+        for (Coordinate c : coordinates_) points_.push_back(worldPoint(c, 0));
+        // Only the projection is read from now on.
+        coordinates_ = {};
+    });
+    return points_;
 }
 
-std::vector<QPolygonF> screenPolylines(const ProjectedSegments &segments, double zoom, WorldPoint center,
-                                       double minStep) {
+QPolygonF screenPolyline(const std::vector<WorldPoint> &points, double zoom, WorldPoint center,
+                         double minStep) {
     const double scale = std::exp2(zoom);
     const double minSquared = minStep * minStep;
-    std::vector<QPolygonF> polylines;
-    polylines.reserve(segments.size());
-    for (const std::vector<WorldPoint> &points : segments) {
-        QPolygonF polyline;
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            const QPointF p((points[i].x - center.x) * scale, (points[i].y - center.y) * scale);
-            const bool isEnd = i + 1 == points.size();
-            if (!polyline.isEmpty() && !isEnd) {
-                const QPointF d = p - polyline.back();
-                if (d.x() * d.x() + d.y() * d.y() < minSquared) continue;
-            }
-            polyline.append(p);
+    QPolygonF polyline;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const QPointF p((points[i].x - center.x) * scale, (points[i].y - center.y) * scale);
+        const bool isEnd = i + 1 == points.size();
+        if (!polyline.isEmpty() && !isEnd) {
+            const QPointF d = p - polyline.back();
+            if (d.x() * d.x() + d.y() * d.y() < minSquared) continue;
         }
-        polylines.push_back(std::move(polyline));
+        polyline.append(p);
     }
-    return polylines;
+    return polyline;
 }
 
 } // namespace korvanta
