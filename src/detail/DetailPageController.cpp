@@ -26,18 +26,20 @@ void DetailPageController::setModel(KorvantaModel *model) {
     model_ = model;
     if (model_) {
         connect(model_, &KorvantaModel::tracksChanged, this, &DetailPageController::tracksChanged);
+        connect(model_, &KorvantaModel::tracksChanged, this, &DetailPageController::updateLegend);
         for (auto signal : {&KorvantaModel::tracksChanged, &KorvantaModel::hiddenTrackIDsChanged,
                             &KorvantaModel::useMetricChanged})
-            connect(model_, signal, this, &DetailPageController::statsBarsChanged);
+            connect(model_, signal, this, &DetailPageController::updateStatsBars);
         for (auto signal : {&KorvantaModel::tracksChanged, &KorvantaModel::enabledSeriesChanged,
                             &KorvantaModel::enabledDistanceSeriesChanged, &KorvantaModel::useAGLChanged})
             connect(model_, signal, this, &DetailPageController::menuChanged);
         for (auto signal : {&KorvantaModel::tracksChanged, &KorvantaModel::activeZoomModeChanged})
             connect(model_, signal, this, &DetailPageController::zoomButtonsChanged);
     }
+    updateStatsBars();
+    updateLegend();
     emit modelChanged();
     emit tracksChanged();
-    emit statsBarsChanged();
     emit menuChanged();
     emit zoomButtonsChanged();
 }
@@ -46,30 +48,31 @@ QString DetailPageController::pageTitle() const {
     return model_ ? QString::fromStdString(korvanta::pageTitle(model_->tracks())) : QString();
 }
 
-QVariantList DetailPageController::statsBars() const {
-    QVariantList bars;
-    if (!model_) return bars;
-    const auto &tracks = model_->tracks();
-    for (std::size_t i = 0; i < tracks.size(); ++i) {
-        const JumpTrack &track = tracks[i];
-        QVariantList items;
-        for (const StatItem &item : statItems(track.statistics(), model_->useMetric())) {
-            items.append(QVariantMap{{QStringLiteral("label"), textOf(item.label)},
-                                     {QStringLiteral("value"), QString::fromStdString(item.value)}});
+void DetailPageController::updateStatsBars() {
+    std::vector<StatsBarRow> rows;
+    if (model_) {
+        const auto &tracks = model_->tracks();
+        for (std::size_t i = 0; i < tracks.size(); ++i) {
+            const JumpTrack &track = tracks[i];
+            QStringList labels;
+            QStringList values;
+            for (const StatItem &item : statItems(track.statistics(), model_->useMetric())) {
+                labels.append(textOf(item.label));
+                values.append(QString::fromStdString(item.value));
+            }
+            rows.push_back({
+                .trackID = idText(track.id()),
+                .showName = tracks.size() > 1,
+                .isHidden = model_->hiddenTrackIDs().contains(track.id()),
+                .name = QString::fromStdString(jumperLabel(track, i == 0)),
+                .tooltip = QString::fromStdString(statsBarTooltip(track.jumperName(), track.file().fileName)),
+                .color = qColorOf(track.jumperColor()),
+                .statLabels = std::move(labels),
+                .statValues = std::move(values),
+            });
         }
-        bars.append(QVariantMap{
-            {QStringLiteral("id"), idText(track.id())},
-            {QStringLiteral("showName"), tracks.size() > 1},
-            {QStringLiteral("isPrimary"), i == 0},
-            {QStringLiteral("isHidden"), model_->hiddenTrackIDs().contains(track.id())},
-            {QStringLiteral("name"), QString::fromStdString(jumperLabel(track, i == 0))},
-            {QStringLiteral("tooltip"),
-             QString::fromStdString(statsBarTooltip(track.jumperName(), track.file().fileName))},
-            {QStringLiteral("color"), qColorOf(track.jumperColor())},
-            {QStringLiteral("items"), items},
-        });
     }
-    return bars;
+    statsBars_.setRows(std::move(rows));
 }
 
 QVariantList DetailPageController::menuSections() const {
@@ -100,15 +103,13 @@ QVariantList DetailPageController::zoomButtons() const {
     return buttons;
 }
 
-QVariantList DetailPageController::legend() const {
-    QVariantList items;
-    if (!model_) return items;
-    for (const LegendItem &item : legendItems(model_->tracks())) {
-        items.append(QVariantMap{{QStringLiteral("id"), idText(item.id)},
-                                 {QStringLiteral("name"), QString::fromStdString(item.name)},
-                                 {QStringLiteral("color"), qColorOf(item.color)}});
+void DetailPageController::updateLegend() {
+    std::vector<LegendRow> rows;
+    if (model_) {
+        for (const LegendItem &item : legendItems(model_->tracks()))
+            rows.push_back({.name = QString::fromStdString(item.name), .color = qColorOf(item.color)});
     }
-    return items;
+    legend_.setRows(std::move(rows));
 }
 
 void DetailPageController::setMenuToggle(const QString &sectionTitle, const QString &label, bool isOn) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "detail/LegendList.h"
+#include "detail/StatsBarList.h"
 #include "model/KorvantaModel.h"
 
 #include <QPointer>
@@ -18,14 +20,14 @@ class DetailPageController : public QObject {
 
     Q_PROPERTY(korvanta::KorvantaModel *model READ model WRITE setModel NOTIFY modelChanged)
     Q_PROPERTY(QString pageTitle READ pageTitle NOTIFY tracksChanged)
-    // Per track: {id, showName, isPrimary, isHidden, name, tooltip, color, items: [{label, value}]}.
-    Q_PROPERTY(QVariantList statsBars READ statsBars NOTIFY statsBarsChanged)
+    // One bar per track (StatsBarList).
+    Q_PROPERTY(QAbstractItemModel *statsBars READ statsBars CONSTANT)
     // Per section: {title, toggles: [{label, isOn}]}.
     Q_PROPERTY(QVariantList menuSections READ menuSections NOTIFY menuChanged)
     // Per button: {toggle, label, isOn}; `toggle` is what pressZoomToggle takes.
     Q_PROPERTY(QVariantList zoomButtons READ zoomButtons NOTIFY zoomButtonsChanged)
-    // Per track, with two or more: {id, name, color}.
-    Q_PROPERTY(QVariantList legend READ legend NOTIFY tracksChanged)
+    // One item per track, with two or more (LegendList).
+    Q_PROPERTY(QAbstractItemModel *legend READ legend CONSTANT)
 
 public:
     explicit DetailPageController(QObject *parent = nullptr);
@@ -33,10 +35,10 @@ public:
     KorvantaModel *model() const { return model_; }
     void setModel(KorvantaModel *model);
     QString pageTitle() const;
-    QVariantList statsBars() const;
+    StatsBarList *statsBars() { return &statsBars_; }
     QVariantList menuSections() const;
     QVariantList zoomButtons() const;
-    QVariantList legend() const;
+    LegendList *legend() { return &legend_; }
 
     // A menu item of a section switched on or off.
     Q_INVOKABLE void setMenuToggle(const QString &sectionTitle, const QString &label, bool isOn);
@@ -45,12 +47,16 @@ public:
 signals:
     void modelChanged();
     void tracksChanged();
-    void statsBarsChanged();
     void menuChanged();
     void zoomButtonsChanged();
 
 private:
+    void updateStatsBars();
+    void updateLegend();
+
     QPointer<KorvantaModel> model_;
+    StatsBarList statsBars_;
+    LegendList legend_;
 };
 
 } // namespace korvanta

@@ -97,22 +97,26 @@ Item {
         }
 
         VerticalDivider {
-            visible: root.page.legend.length > 0
+            visible: legendItems.count > 0
         }
         Row {
-            visible: root.page.legend.length > 0
+            visible: legendItems.count > 0
             spacing: 8
 
             Repeater {
+                id: legendItems
                 model: root.page.legend
                 delegate: RowLayout {
-                    required property var modelData
+                    id: legendItem
+                    required property string name
+                    required property color jumperColor
+                    objectName: "legendItem"
                     spacing: 4
                     JumperDot {
-                        color: modelData.color
+                        color: legendItem.jumperColor
                     }
                     Text {
-                        text: modelData.name
+                        text: legendItem.name
                         font: Theme.caption
                         color: Theme.primary
                     }

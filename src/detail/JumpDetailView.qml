@@ -40,9 +40,7 @@ Item {
                 Repeater {
                     model: page.statsBars
                     delegate: JumpStatsBar {
-                        required property var modelData
                         width: bars.width
-                        bar: modelData
                         onToggleVisibility: trackID => root.model.toggleTrackVisibility(trackID)
                     }
                 }

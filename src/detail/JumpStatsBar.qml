@@ -8,8 +8,15 @@ import Korvanta.Detail
 Item {
     id: root
 
-    // An entry of DetailPageController.statsBars.
-    required property var bar
+    // A row of DetailPageController.statsBars.
+    required property string trackID
+    required property bool showName
+    required property bool isHidden
+    required property string name
+    required property string tooltip
+    required property color jumperColor
+    required property list<string> statLabels
+    required property list<string> statValues
 
     signal toggleVisibility(string trackID)
 
@@ -24,7 +31,7 @@ Item {
     }
 
     implicitHeight: Math.max(namePart.visible ? namePart.height : 0, figures.height) + 8
-    opacity: bar.isHidden ? 0.3 : 1.0
+    opacity: root.isHidden ? 0.3 : 1.0
 
     // Positioners, not layouts: a layout rounds each child up to whole pixels, and the row would then be
     // wider than its figures and wrap sooner.
@@ -32,7 +39,7 @@ Item {
         id: namePart
         x: 12
         y: 4
-        visible: root.bar.showName
+        visible: root.showName
 
         AbstractButton {
             objectName: "nameButton"
@@ -41,22 +48,22 @@ Item {
             hoverEnabled: true
             ToolTip.visible: hovered
             ToolTip.delay: 500
-            ToolTip.text: root.bar.tooltip
-            onClicked: root.toggleVisibility(root.bar.id)
+            ToolTip.text: root.tooltip
+            onClicked: root.toggleVisibility(root.trackID)
             background: null
             contentItem: Row {
                 spacing: 4
                 JumperDot {
                     anchors.verticalCenter: parent.verticalCenter
-                    color: root.bar.color
-                    opacity: root.bar.isHidden ? 0.3 : 1.0
+                    color: root.jumperColor
+                    opacity: root.isHidden ? 0.3 : 1.0
                 }
                 Text {
-                    text: root.bar.name
+                    text: root.name
                     font.family: Theme.caption.family
                     font.pointSize: Theme.caption.pointSize
                     font.weight: Font.Medium
-                    color: root.bar.isHidden ? Theme.tertiary : Theme.primary
+                    color: root.isHidden ? Theme.tertiary : Theme.primary
                 }
             }
         }
@@ -70,13 +77,13 @@ Item {
         y: 4
         width: root.width - 12 - x
 
+        // A count, not the figures: as long as it stays the same the items stay, and only their texts change.
         Repeater {
-            model: root.bar.items
+            model: root.statValues.length
             delegate: Item {
                 id: item
-                required property var modelData
                 required property int index
-                readonly property bool isLast: item.index === root.bar.items.length - 1
+                readonly property bool isLast: item.index === root.statValues.length - 1
 
                 objectName: "statItem"
                 // Room for the separator that follows, as wide as this item's own: an item keeps its line
@@ -94,12 +101,12 @@ Item {
                     id: figure
                     spacing: 4
                     Text {
-                        text: item.modelData.label
+                        text: root.statLabels[item.index] ?? ""
                         font: Theme.caption
                         color: Theme.secondary
                     }
                     Text {
-                        text: item.modelData.value
+                        text: root.statValues[item.index] ?? ""
                         font.family: Theme.monospacedDigits(Theme.caption).family
                         font.pointSize: Theme.caption.pointSize
                         font.weight: Font.Medium

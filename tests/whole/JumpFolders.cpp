@@ -26,6 +26,8 @@ JumpFolders::JumpFolders() {
     // 3000 samples of 0.2 s: 0.4 and 0.4066 of them lie 20 samples, four seconds, apart.
     writeFile(QDir(buddy()).filePath(QStringLiteral("buddy.csv")), jumpText(0.4066, 2));
     writeFile(QDir(third()).filePath(QStringLiteral("third.csv")), jumpText(0.4033, 7));
+    writeFile(QDir(soloCompanion()).filePath(QStringLiteral("solo-companion.csv")),
+              jumpText(0.4066, 5, -oneDay));
 }
 
 } // namespace korvanta::testing
