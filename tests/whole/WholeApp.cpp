@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QSaveFile>
+#include <QSignalSpy>
 #include <QTest>
 #include <atomic>
 #include <functional>
@@ -91,6 +92,11 @@ void WholeApp::press(QKeyCombination keys) {
 void WholeApp::click(QQuickItem &item) {
     QQuickWindow *window = item.window();
     ASSERT_TRUE(window) << "the item is in no window";
+    // A user sees the item drawn first: a menu lays out the items added to it in the frame after it opened.
+    QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+    window->update();
+    frames.wait(1000);
+    QTest::mouseMove(window, centreOf(item));
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(item));
 }
 
