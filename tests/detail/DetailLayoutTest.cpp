@@ -29,11 +29,7 @@ protected:
             model().addCompanionFolder(folder);
         }
         executor.runAll();
-        const JumpGroup group = model().jumpGroups().front();
-        model().setSelectedGroup(group);
-        model().setSidebarSelection(SidebarSelection::jumpGroup(group));
-        model().loadGroup(group);
-        executor.runAll();
+        loadFirstJump();
         ASSERT_EQ(model().tracks().size(), std::size_t(companions.size() + 1));
         view = std::make_unique<testing::QuickView>(
             R"(

@@ -27,11 +27,7 @@ protected:
         start().openFolder(me);
         model().addCompanionFolder(anna);
         executor.runAll();
-        const JumpGroup group = model().jumpGroups().front();
-        model().setSelectedGroup(group);
-        model().setSidebarSelection(SidebarSelection::jumpGroup(group));
-        model().loadGroup(group);
-        executor.runAll();
+        loadFirstJump();
         view.root().setProperty("korvantaModel", QVariant::fromValue(&model()));
         EXPECT_TRUE(QTest::qWaitFor([&] {
             elevation = chartOf("Elevation");

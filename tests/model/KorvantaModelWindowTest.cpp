@@ -18,11 +18,7 @@ protected:
         start().openFolder(makeFolder("me"));
         model().addCompanionFolder(makeFolder("anna"));
         executor.runAll();
-        const JumpGroup group = model().jumpGroups().front();
-        model().setSelectedGroup(group);
-        model().setSidebarSelection(SidebarSelection::jumpGroup(group));
-        model().loadGroup(group);
-        executor.runAll();
+        loadFirstJump();
         ASSERT_EQ(model().tracks().size(), 2u);
     }
 

@@ -46,4 +46,12 @@ void ModelTest::storeBookmarks(const QString &main, const QStringList &companion
     settings.setValue(settingKeys::companionBookmarks, SettingValue::fromBytesList(bookmarks));
 }
 
+void ModelTest::loadFirstJump() {
+    const JumpGroup group = model().jumpGroups().front();
+    model().setSelectedGroup(group);
+    model().setSidebarSelection(SidebarSelection::jumpGroup(group));
+    model().loadGroup(group);
+    executor.runAll();
+}
+
 } // namespace korvanta

@@ -32,6 +32,8 @@ protected:
     QString makeFolder(const QString &name) const;
     QByteArray bookmarkOf(const QString &folder) const { return *access.makeBookmark(folder); }
     void storeBookmarks(const QString &main, const QStringList &companions);
+    // The jump list's first jump picked in the sidebar, as a click there does, and loaded.
+    void loadFirstJump();
 
     InMemorySettingsStore settings;
     CountingFolderAccess access;
